@@ -1,0 +1,34 @@
+// Widget tests need one application object for the whole test program.
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class QtApplicationEnvironment : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        // Another test source of this program may have made it already.
+        if (QCoreApplication::instance() == nullptr)
+            application_ = std::make_unique<QApplication>(argc_, argv_);
+        QCoreApplication::setOrganizationName(QStringLiteral("Hollowick"));
+        QCoreApplication::setApplicationName(QStringLiteral("lumbra"));
+    }
+
+    void TearDown() override { application_.reset(); }
+
+private:
+    int argc_ = 1;
+    char program_name_[16] = "lumbra_tests";
+    char* argv_[2] = {program_name_, nullptr};
+    std::unique_ptr<QApplication> application_;
+};
+
+[[maybe_unused]] testing::Environment* const environment =
+    testing::AddGlobalTestEnvironment(new QtApplicationEnvironment);
+
+}  // namespace
