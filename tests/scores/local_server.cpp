@@ -1,7 +1,6 @@
 #include "local_server.h"
 
 #include <QDeadlineTimer>
-#include <QFileInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -12,9 +11,11 @@ namespace {
 // The python3 first on the PATH of a build machine may lack Debian's modules.
 const QString debian_python = QStringLiteral("/usr/bin/python3");
 
+// Named by the build, not taken from __FILE__, which compiler caches and
+// reproducible builds may make relative.
 QString scripts_folder()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/servers");
+    return QStringLiteral(LUMBRA_TEST_SERVERS_DIR);
 }
 
 bool accepts(quint16 port)
