@@ -8,20 +8,12 @@
 #include "built_in_next_picture.h"
 #include "graphics_library.h"
 #include "image_box.h"
+#include "program_text.h"
 #include "spiel.h"
 #include "tmy_image.h"
 
 namespace lumbra {
 namespace layout = main_window_layout;
-
-namespace {
-
-QString to_qstring(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 BoardView::BoardView(QWidget* parent)
     : QWidget(parent), cursors_(devicePixelRatioF()), next_image_(new ImageBox(this))
@@ -61,7 +53,7 @@ bool BoardView::show_named_picture(ImageBox& image, const QString& name)
 
 bool BoardView::show_picture(const Square& square, std::string_view name)
 {
-    const QString picture_name = to_qstring(name);
+    const QString picture_name = program_text(name);
     if (TMyImage* image = images_.value(&square)) {
         return show_named_picture(*image, picture_name);
     }
@@ -74,7 +66,7 @@ bool BoardView::show_picture(const Square& square, std::string_view name)
 
 bool BoardView::show_digit(int position, std::string_view name)
 {
-    const QString picture_name = to_qstring(name);
+    const QString picture_name = program_text(name);
     if (position >= 0 && position < digit_count()) {
         return show_named_picture(*digits_[static_cast<std::size_t>(position)], picture_name);
     }

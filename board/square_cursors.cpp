@@ -5,19 +5,15 @@
 #include <cassert>
 
 #include "program_art.h"
+#include "program_text.h"
 
 namespace lumbra {
 namespace {
 
-QString to_qstring(std::string_view text)
-{
-    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The cursor picture for the screen's ratio: the doubled drawing above 1.
 QCursor program_cursor(const ProgramCursor& cursor, qreal device_pixel_ratio)
 {
-    QString path = to_qstring(cursor.resource);
+    QString path = program_text(cursor.resource);
     QPixmap picture;
     if (device_pixel_ratio > 1.0) {
         picture.load(QString(path).replace(QStringLiteral(".png"), QStringLiteral("@2x.png")));

@@ -16,7 +16,10 @@ void Spielklasse::bounce_selected()
 
 void Spielklasse::grow_step()
 {
-    for (int i = 1; i <= 20; ++i) {
+    if (game_over_showing) {
+        return;
+    }
+    for (int i = 1; i <= grow_slot_count; ++i) {
         const int n = grow_slots[i];
         if (n == 0) {
             continue;
@@ -52,17 +55,27 @@ void Spielklasse::vanish_step()
     while (position <= vanish_queue.count()) {
         const int n = vanish_queue.item(position);
         const int c = code_at(n);
-        // A frame the library lacks must not hold the stone on the board (and
-        // the game busy) for good: after the error box it is emptied.
-        if (c >= last_vanish_frame_code && show_code(n, c - code_step)) {
-            ++position;
-            continue;
+        if (c >= last_vanish_frame_code) {
+            if (show_code(n, c - code_step)) {
+                ++position;
+                continue;
+            }
+            // A frame the library lacks must not hold the stone on the board
+            // (and the game busy) for good: after the error box it is emptied.
+            // The box was modal; ticks and commands that ran inside it may
+            // have changed the queue, so the stone is looked up again, and a
+            // stone no longer queued was dealt with in there.
+            position = vanish_queue.position_of(n);
+            if (position == 0) {
+                break;
+            }
         }
         set_field(n, empty_code);
         vanishing[n] = false;
         vanish_queue.remove_at(position);
         if (vanish_queue.is_empty()) {
             busy = false;
+            drop_row_vanishing = false;
         }
     }
     update_cursors();

@@ -19,7 +19,7 @@ bool Spielklasse::show_code(int field, int color)
     const std::string_view name = board_picture(color, square.joker_type);
     if ((!underlay.empty() && !window.show_picture(square, underlay)) ||
         (!name.empty() && !window.show_picture(square, name))) {
-        report_missing_picture();
+        report_missing_picture(window);
         return false;
     }
     if (color == empty_code) {
@@ -45,15 +45,10 @@ void Spielklasse::set_preview(int color, int joker_type)
     // A missing picture must not stop the preview ring: the stone is recorded
     // and the next preview square is still the one to fill.
     if (!name.empty() && !window.show_picture(square, name)) {
-        report_missing_picture();
+        report_missing_picture(window);
     }
     preview_pos = (preview_pos + 1) % preview_size;
 }
 
-void Spielklasse::report_missing_picture()
-{
-    window.show_message("Error... sorry...", "Error #1 occured. Please inform the game's author.",
-                        MessageIcon::stop);
-}
 
 }  // namespace lumbra

@@ -24,7 +24,7 @@ void Spielklasse::drop_stone()
     }
     place_stone(pos, color);
 
-    int odds = regular_mode ? 12 : 25;
+    int odds = regular_mode ? special_odds_regular : special_odds_difficult;
     for (const Square& square : preview) {
         if (square.joker_type != no_kind) {
             odds = 0;  // one special stone in the preview at a time
@@ -61,11 +61,13 @@ int Spielklasse::square_for_special(int drawn)
 
 void Spielklasse::place_stone(int field, int color)
 {
-    grow_pos = grow_pos == 20 ? 1 : grow_pos + 1;
+    grow_pos = grow_pos == grow_slot_count ? 1 : grow_pos + 1;
     squares[field].joker_type = preview[preview_pos].joker_type;
     grow_slots[grow_pos] = field;
     set_field(field, growth_code(color));
-    check_lines(field);
+    if (check_lines(field)) {
+        drop_row_vanishing = true;
+    }
 }
 
 void Spielklasse::drop_turn_stones()

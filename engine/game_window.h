@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 #include <string_view>
 
 namespace lumbra {
@@ -16,8 +15,9 @@ class GameWindow {
 public:
     virtual ~GameWindow() = default;
 
-    // Settings line `index` as text; empty past the last line.
-    virtual std::string settings_line(int index) const = 0;
+    // Settings line `index` as the settings store reads a number: 0 when it
+    // holds none, and past the last line.
+    virtual int settings_number(int index) const = 0;
 
     // Shows the library picture `name` on a board or preview square. Returns
     // false when the library lacks the name; the square keeps its old picture.

@@ -29,18 +29,20 @@ void lcd::redraw()
     for (int i = 1; i < digits; ++i) {
         p *= 10;
     }
+    bool all_shown = true;
     for (int position = 0; position < digits; ++position) {
-        load_digit((value / p) % 10, position);
+        all_shown = load_digit((value / p) % 10, position) && all_shown;
         p /= 10;
+    }
+    // One box for the whole score, however many digits the library lacks.
+    if (!all_shown) {
+        report_missing_picture(window);
     }
 }
 
-void lcd::load_digit(int d, int position)
+bool lcd::load_digit(int d, int position)
 {
-    // A missing digit picture is an optional resource: the old one stays.
-    if (static_cast<unsigned>(d) <= 9) {
-        window.show_digit(position, digit_picture(d));
-    }
+    return static_cast<unsigned>(d) > 9 || window.show_digit(position, digit_picture(d));
 }
 
 }  // namespace lumbra

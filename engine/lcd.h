@@ -17,12 +17,14 @@ public:
     void set_value(int v);
     int get_value() const { return value; }
 
-    // Shows every digit of the value again.
+    // Shows every digit of the value again; a digit picture the library
+    // lacks is reported to the player.
     void redraw();
 
     // Shows the decimal digit `d` at `position`; anything but 0..9 (only a
     // negative value gives one) shows nothing and keeps the old picture.
-    void load_digit(int d, int position);
+    // False when the library lacks the digit's picture; the old one stays.
+    bool load_digit(int d, int position);
 
     const int digits;
     const int left;

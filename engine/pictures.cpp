@@ -106,4 +106,10 @@ std::string_view digit_picture(int digit)
     return digit_pictures[digit];
 }
 
+void report_missing_picture(GameWindow& window)
+{
+    window.show_message("Error... sorry...", "Error #1 occured. Please inform the game's author.",
+                        MessageIcon::stop);
+}
+
 }  // namespace lumbra

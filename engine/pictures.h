@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "game_window.h"
+
 // The names of the pictures every graphics library holds for the stones, the
 // empty square and the score digits.
 
@@ -22,5 +24,9 @@ std::string_view preview_picture(int code, int joker_type);
 
 // "lcd0".."lcd9".
 std::string_view digit_picture(int digit);
+
+// Tells the player that the library in use lacks a picture the game needs
+// now; returns when the box is closed.
+void report_missing_picture(GameWindow& window);
 
 }  // namespace lumbra

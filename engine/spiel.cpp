@@ -1,8 +1,5 @@
 #include "spiel.h"
 
-#include <charconv>
-#include <string>
-
 namespace lumbra {
 
 Spielklasse::Spielklasse(GameWindow& window, int columns, int rows) : window(window)
@@ -56,17 +53,11 @@ void Spielklasse::seed_random(std::uint32_t seed)
     random.seed(seed);
 }
 
-// Any integer but 0 is on. The settings store repairs a line that holds no
-// integer to "1" when it loads, so such a line reads as on here too.
+// Any integer but 0 is on. The number is the settings store's own reading,
+// so the engine and the menu never disagree about a line.
 bool Spielklasse::settings_flag(int line) const
 {
-    const std::string text = window.settings_line(line);
-    int value = 1;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) {
-        return true;
-    }
-    return value != 0;
+    return window.settings_number(line) != 0;
 }
 
 }  // namespace lumbra

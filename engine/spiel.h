@@ -93,15 +93,15 @@ public:
     // --- state, named as the rules name it -----------------------------------
     Stack<int> path;
     std::array<Square, Kaestchen> squares{};
-    std::array<Square, 3> preview{};
+    std::array<Square, preview_size> preview{};
     int stone_count = 0;
     int board_width = 9;
     int board_height = 9;
     int preview_pos = 0;
     int pending_extra = 0;
     int grow_pos = 0;
-    std::array<int, 21> grow_slots{};  // slots 1..20 are used; 0 stays unused
-    std::array<int, 3> preview_colors{};
+    std::array<int, grow_slot_count + 1> grow_slots{};  // slot 0 stays unused
+    std::array<int, preview_size> preview_colors{};
     Stack<int> vanish_queue;
     Square* selected = nullptr;
     bool busy = false;
@@ -114,7 +114,6 @@ public:
 private:
     bool settings_flag(int line) const;
     bool show_code(int field, int color);  // set_field; false when a picture was missing
-    void report_missing_picture();
     bool is_vanishing(int field) const { return vanishing[field]; }
     int code_at(int field) const { return squares[field].color; }
     int walk_code(int n, Direction direction) const;
@@ -128,6 +127,13 @@ private:
     void stop_animations();
 
     Random random;
+    // From the decision that the game is over until the new board is laid:
+    // the highlight ticks behind the game-over dialogs change nothing.
+    bool game_over_showing = false;
+    // A row that a dropped stone completed is still vanishing. A free grow
+    // slot cannot tell a drop onto square 0 from no drop, so this is kept
+    // apart from the slots.
+    bool drop_row_vanishing = false;
     // Squares whose stones are vanishing: occupied for drops and travel, but
     // outside every row check, so a row is found, queued and scored once.
     std::array<bool, Kaestchen> vanishing{};

@@ -56,6 +56,19 @@ public:
     // The item at `position`, 1 being the top.
     const T& item(int position) const { return node_at(position)->value; }
 
+    // The position of the first item equal to `value`, counted from the top;
+    // 0 when there is none.
+    int position_of(const T& value) const
+    {
+        int position = 1;
+        for (const Stackobject<T>* node = top_; node != nullptr; node = node->next, ++position) {
+            if (node->value == value) {
+                return position;
+            }
+        }
+        return 0;
+    }
+
     // Removes the item at `position`, 1 being the top.
     void remove_at(int position)
     {

@@ -6,10 +6,12 @@ namespace lumbra {
 
 bool Spielklasse::end_game()
 {
-    // A recent drop may complete a row now; then the game goes on. Every
-    // slot is tested, even after one found a row.
-    bool row_found = false;
-    for (int i = 1; i <= 20; ++i) {
+    // A recent drop may complete a row now, or may have completed one earlier
+    // in this turn (its stones still vanish, and still count as occupied for
+    // the drop that called us); then the game goes on. Every slot is tested,
+    // even after one found a row; the vanishing row is not scored again.
+    bool row_found = drop_row_vanishing;
+    for (int i = 1; i <= grow_slot_count; ++i) {
         row_found = check_lines(grow_slots[i]) || row_found;
     }
     if (row_found) {
@@ -18,11 +20,14 @@ bool Spielklasse::end_game()
     clear_reachable();
     grow_pos = 0;
     grow_slots.fill(0);
-    // The old game stops moving before its dialogs show: no ball travels on
-    // and no vanishing runs on into the new board.
+    // The old game stops moving before its dialogs show: no ball travels on,
+    // no vanishing runs on into the new board, and no stone changes its
+    // picture while the player looks at the final board.
     stop_animations();
+    game_over_showing = true;
     window.show_game_over();
     window.enter_hall_of_fame();
+    game_over_showing = false;
     stone_count = 0;
     selected = nullptr;
     pending_extra = 0;
@@ -30,7 +35,7 @@ bool Spielklasse::end_game()
     for (int n = 0; n < Kaestchen; ++n) {
         set_field(n, empty_code);
     }
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < preview_size; ++i) {
         drop_stone();
     }
     window.play_sound(1);
@@ -42,6 +47,7 @@ void Spielklasse::stop_animations()
     path.make_empty();
     vanish_queue.make_empty();
     vanishing.fill(false);
+    drop_row_vanishing = false;
     selected = nullptr;
     busy = false;
 }

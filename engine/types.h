@@ -11,6 +11,12 @@ inline constexpr int board_columns = 9;
 inline constexpr int board_rows = 9;
 inline constexpr int Kaestchen = board_columns * board_rows;
 inline constexpr int preview_size = 3;
+// The last stones dropped, kept in slots 1..20 while they grow and for the
+// end-of-game check; a free slot holds square 0.
+inline constexpr int grow_slot_count = 20;
+// One drop in this many draws a special stone for the preview.
+inline constexpr int special_odds_regular = 12;
+inline constexpr int special_odds_difficult = 25;
 
 // A stone code is 0 (empty) or stone + 8 x step, stone 1..7 a colour and 8 a
 // special stone, step 0..10 the animation step. Steps 1..5 bounce a selected
@@ -46,9 +52,6 @@ constexpr int rest_code(int code) { return is_special_code(code) ? special_stone
 
 // The animation step of a non-empty code, 0..10 (11 for code 89).
 constexpr int step_of(int code) { return (code - 1) / code_step; }
-
-// The frame number of the picture a non-empty code shows, 0..10.
-constexpr int frame_of(int code) { return (step_of(code) + 5) % 11; }
 
 constexpr int growth_code(int stone) { return stone + growth_offset; }
 constexpr int vanish_code(int code) { return colour_of(code) + vanish_offset; }

@@ -14,7 +14,6 @@ inline constexpr QSize client_size{497, 316};
 
 inline constexpr QRect panel_rect{8, 0, 209, 161};
 inline constexpr QRect image_rect{8, 8, 193, 145};  // inside the panel
-inline constexpr char title_picture[] = "title";
 
 inline constexpr QPoint product_pos{232, 40};
 inline constexpr QPoint contact_pos{232, 88};

@@ -12,9 +12,8 @@
 #include <QMessageBox>
 #include <QScreen>
 
-#include <cassert>
-
 #include "animation_timers.h"
+#include "assertion.h"
 #include "confirm_layout.h"
 #include "enter_hall_of_fame.h"
 #include "board_view.h"
@@ -22,11 +21,14 @@
 #include "graphics_library.h"
 #include "highscores.h"
 #include "library_acceptance.h"
+#include "program_text.h"
 #include "main_window_layout.h"
 #include "program_art.h"
 #include "saved_game.h"
 #include "shipped_files.h"
 #include "sound_player.h"
+#include "startup_library.h"
+#include "startup_messages.h"
 #include "spiel.h"
 #include "tabout_box.h"
 #include "tautosave_notify1.h"
@@ -41,22 +43,11 @@ namespace layout = main_window_layout;
 
 namespace {
 
-QString to_qstring(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString text(const char* program_text)
-{
-    return QString::fromLatin1(program_text);
-}
-
 // The icon compiled into the program, in every size it was drawn in.
 QIcon built_in_icon()
 {
     QIcon icon;
-    const QString prefix = QString::fromLatin1(program_icon_prefix.data(),
-                                               static_cast<qsizetype>(program_icon_prefix.size()));
+    const QString prefix = program_text(program_icon_prefix);
     for (const int size : program_icon_sizes) {
         icon.addFile(prefix + QString::number(size) + QStringLiteral(".png"), QSize(size, size));
     }
@@ -66,7 +57,7 @@ QIcon built_in_icon()
 QString standard_library_dialog(QWidget* parent, const QString& last_choice)
 {
     const QString chosen = QFileDialog::getOpenFileName(
-        parent, QString(), last_choice, text(layout::library_file_filter));
+        parent, QString(), last_choice, program_text(layout::library_file_filter));
     return chosen.isEmpty() ? last_choice : chosen;
 }
 
@@ -117,35 +108,35 @@ TForm1::~TForm1() = default;
 void TForm1::build_menu()
 {
     namespace m = layout::menu;
-    QMenu* game = menuBar()->addMenu(text(m::game));
-    menu_.New = game->addAction(text(m::new_game), this, &TForm1::reset);
-    menu_.Highs = game->addAction(text(m::highscores), this, &TForm1::HighsClick);
-    menu_.Quit = game->addAction(text(m::quit), this, &TForm1::exit);
+    QMenu* game = menuBar()->addMenu(program_text(m::game));
+    menu_.New = game->addAction(program_text(m::new_game), this, &TForm1::reset);
+    menu_.Highs = game->addAction(program_text(m::highscores), this, &TForm1::HighsClick);
+    menu_.Quit = game->addAction(program_text(m::quit), this, &TForm1::exit);
 
-    QMenu* settings = menuBar()->addMenu(text(m::settings));
-    menu_.beginner_mode1 = settings->addAction(text(m::difficult_mode), this, &TForm1::toggle_beginner_mode);
+    QMenu* settings = menuBar()->addMenu(program_text(m::settings));
+    menu_.beginner_mode1 = settings->addAction(program_text(m::difficult_mode), this, &TForm1::toggle_beginner_mode);
     menu_.beginner_mode1->setCheckable(true);
-    QMenu* speed = settings->addMenu(text(m::animation_speed));
+    QMenu* speed = settings->addMenu(program_text(m::animation_speed));
     auto* speeds = new QActionGroup(this);
-    menu_.Normal1 = speed->addAction(text(m::normal), this, &TForm1::Normal1Click);
-    menu_.Fast1 = speed->addAction(text(m::fast), this, &TForm1::Fast1Click);
-    menu_.Lightning1 = speed->addAction(text(m::lightning), this, &TForm1::Lightning1Click);
+    menu_.Normal1 = speed->addAction(program_text(m::normal), this, &TForm1::Normal1Click);
+    menu_.Fast1 = speed->addAction(program_text(m::fast), this, &TForm1::Fast1Click);
+    menu_.Lightning1 = speed->addAction(program_text(m::lightning), this, &TForm1::Lightning1Click);
     for (QAction* item : {menu_.Normal1, menu_.Fast1, menu_.Lightning1}) {
         item->setCheckable(true);
         speeds->addAction(item);
     }
-    menu_.CursorSetting = settings->addAction(text(m::standard_cursor), this, &TForm1::CursorSettingClick);
+    menu_.CursorSetting = settings->addAction(program_text(m::standard_cursor), this, &TForm1::CursorSettingClick);
     menu_.CursorSetting->setCheckable(true);
-    menu_.AutosaveGame = settings->addAction(text(m::autosave), this, &TForm1::AutosaveGameClick);
+    menu_.AutosaveGame = settings->addAction(program_text(m::autosave), this, &TForm1::AutosaveGameClick);
     menu_.AutosaveGame->setCheckable(true);
-    menu_.Turn_Off_Sound1 = settings->addAction(text(m::sound_off), this, &TForm1::Turn_Off_Sound1Click);
+    menu_.Turn_Off_Sound1 = settings->addAction(program_text(m::sound_off), this, &TForm1::Turn_Off_Sound1Click);
     menu_.Turn_Off_Sound1->setCheckable(true);
     menu_.LoadAdditionalGraphics1 =
-        settings->addAction(text(m::load_graphics), this, &TForm1::LoadAdditionalGraphics1Click);
+        settings->addAction(program_text(m::load_graphics), this, &TForm1::LoadAdditionalGraphics1Click);
 
-    QMenu* help = menuBar()->addMenu(text(m::help));
-    menu_.Rules = help->addAction(text(m::rules), this, &TForm1::RulesClick);
-    menu_.About = help->addAction(text(m::about), this, &TForm1::AboutClick);
+    QMenu* help = menuBar()->addMenu(program_text(m::help));
+    menu_.Rules = help->addAction(program_text(m::rules), this, &TForm1::RulesClick);
+    menu_.About = help->addAction(program_text(m::about), this, &TForm1::AboutClick);
 }
 
 bool TForm1::init()
@@ -154,7 +145,7 @@ bool TForm1::init()
     // of them is read: an icon decodes all its sizes at once.
     const QString icon_file = shipped_file(QStringLiteral("lumbra.ico"));
     setWindowIcon(QImageReader(icon_file).canRead() ? QIcon(icon_file) : built_in_icon());
-    version_ = 2.51F;
+    version_ = static_cast<float>(layout::version);
     load_settings();
 
     const int speed = settings_.number(SettingsStore::speed);
@@ -241,9 +232,8 @@ void TForm1::save_hall_of_fame()
     if (dialogs_.highscores == nullptr || dialogs_.highscores->hall_of_fame().save()) {
         return;
     }
-    QMessageBox::warning(this, QStringLiteral("Error while saving highscores"),
-                         QStringLiteral("Lumbra could not write the hall of fame to your settings, "
-                                        "so the newest entries will be missing next time."));
+    QMessageBox::warning(this, program_text(startup_messages::hall_of_fame_caption),
+                         program_text(startup_messages::hall_of_fame_not_saved));
 }
 
 void TForm1::shutdown()
@@ -299,32 +289,29 @@ void TForm1::use_library(std::unique_ptr<GraphicsLibrary> library)
 
 bool TForm1::load_graphics()
 {
-    const QString additional = settings_.line(SettingsStore::additional_library);
-    if (additional != QLatin1String("1")) {
-        std::unique_ptr<GraphicsLibrary> library = GraphicsLibrary::open(additional);
-        if (library != nullptr && usable_at_startup(*library)) {
-            use_library(std::move(library));
-            board_->load_next_picture();
-        }
+    StartupLibrary chosen = open_startup_library({
+        .additional = settings_.line(SettingsStore::additional_library),
+        .few_colours = color_depth() <= 8,
+        .warn_about_colours = settings_.flag(SettingsStore::depth_warning),
+        .shipped_file = [this](const QString& name) { return shipped_file(name); },
+        .show_colour_warning =
+            [this] {
+                Tcd_warning1 warning(this);
+                warning.exec();
+                return warning.never_warn_again();
+            },
+    });
+    if (chosen.warn_again.has_value()) {
+        settings_.set_flag(SettingsStore::depth_warning, *chosen.warn_again);
     }
-    if (library_module_ == nullptr) {
-        QString name = QStringLiteral("lrestd.lgr");
-        QString missing_text = QStringLiteral(
-            "Your resource File \"lrestd.lrg\" seems to be missing. Please re-install Lumbra.");
-        if (color_depth() <= 8 && settings_.flag(SettingsStore::depth_warning)) {
-            Tcd_warning1 warning(this);
-            warning.exec();
-            settings_.set_flag(SettingsStore::depth_warning, !warning.never_warn_again());
-            name = QStringLiteral("lreslo.lgr");
-            missing_text = QStringLiteral(
-                "Your resource File \"lreslo.lgr\" seems to be missing. \n Please re-install Lumbra.");
-        }
-        std::unique_ptr<GraphicsLibrary> library = GraphicsLibrary::open(shipped_file(name));
-        if (library == nullptr || !usable_at_startup(*library)) {
-            QMessageBox::critical(nullptr, QStringLiteral("Error while loading resources"), missing_text);
-            return false;
-        }
-        use_library(std::move(library));
+    if (chosen.library == nullptr) {
+        QMessageBox::critical(nullptr, program_text(startup_messages::resources_caption), chosen.missing_text);
+        return false;
+    }
+    use_library(std::move(chosen.library));
+    // The built-in "next" label stays with a default library.
+    if (chosen.additional) {
+        board_->load_next_picture();
     }
     // The cursors are the program's own; the board view holds them.
     return true;
@@ -362,6 +349,9 @@ void TForm1::reload_pictures()
 void TForm1::reload_dialog_pictures()
 {
     // In this order; the first picture the library lacks ends the reload.
+    if (!about_box_->load_picture()) {
+        return;
+    }
     if (!game_over_->set_logo(library_module_->picture(QStringLiteral("game_over"),
                                                        game_over_->devicePixelRatioF()))) {
         return;
@@ -371,9 +361,9 @@ void TForm1::reload_dialog_pictures()
 
 // --- the engine's window --------------------------------------------------
 
-std::string TForm1::settings_line(int index) const
+int TForm1::settings_number(int index) const
 {
-    return settings_.line(index).toStdString();
+    return settings_.number(index);
 }
 
 bool TForm1::show_picture(const Square& square, std::string_view name)
@@ -393,7 +383,7 @@ void TForm1::show_cursor(const Square& square)
 
 void TForm1::play_sound(int sound_nr)
 {
-    assert((sound_nr >= 1) && (sound_nr <= 3));
+    LUMBRA_ASSERT((sound_nr>=1)&&(sound_nr<=3));
     if (engine_ != nullptr && engine_->sound_on) {
         sounds_->play(sound_nr);
     }
@@ -402,7 +392,7 @@ void TForm1::play_sound(int sound_nr)
 void TForm1::show_message(std::string_view caption, std::string_view message, MessageIcon icon)
 {
     QMessageBox box(icon == MessageIcon::stop ? QMessageBox::Critical : QMessageBox::NoIcon,
-                    to_qstring(caption), to_qstring(message), QMessageBox::Ok, this);
+                    program_text(caption), program_text(message), QMessageBox::Ok, this);
     box.exec();
 }
 
@@ -447,7 +437,7 @@ QString TForm1::version_text() const
 
 void TForm1::update_caption()
 {
-    setWindowTitle(text(layout::caption_prefix) + version_text());
+    setWindowTitle(program_text(layout::caption_prefix) + version_text());
 }
 
 void TForm1::set_speed(int speed)

@@ -70,7 +70,7 @@ public:
     void use_program_dialogs(const ProgramDialogs& dialogs) { dialogs_ = dialogs; }
 
     // --- the engine's window --------------------------------------------
-    std::string settings_line(int index) const override;
+    int settings_number(int index) const override;
     bool show_picture(const Square& square, std::string_view name) override;
     bool show_digit(int position, std::string_view name) override;
     void show_cursor(const Square& square) override;

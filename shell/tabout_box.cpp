@@ -57,12 +57,20 @@ void Tabout_box::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
+bool Tabout_box::load_picture()
+{
+    const QPixmap title = title_picture_();
+    if (title.isNull()) {
+        return false;
+    }
+    picture_ = title;
+    Image1->setPixmap(picture_);
+    return true;
+}
+
 void Tabout_box::FormShow()
 {
-    if (const QPixmap title = title_picture_(); !title.isNull()) {
-        picture_ = title;
-        Image1->setPixmap(picture_);
-    }
+    load_picture();
     move(main_window_->pos() + layout::offset_from_main_window);
     Label4->setText(web_site_line());
     Label3->setText(contact_line());

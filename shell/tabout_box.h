@@ -26,6 +26,9 @@ public:
 
     // The picture shown, null before the first that could be loaded.
     QPixmap picture() const { return picture_; }
+    // Asks for the picture now; false (and the old one stays) when there is
+    // none.
+    bool load_picture();
 
 protected:
     void showEvent(QShowEvent* event) override;

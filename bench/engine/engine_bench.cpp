@@ -12,7 +12,7 @@ namespace {
 // A window that shows nothing and records nothing.
 class QuietWindow : public GameWindow {
 public:
-    std::string settings_line(int index) const override { return index == 13 ? "0" : "1"; }
+    int settings_number(int index) const override { return index == 13 ? 0 : 1; }
     bool show_picture(const Square&, std::string_view) override { return true; }
     bool show_digit(int, std::string_view) override { return true; }
     void show_cursor(const Square&) override {}

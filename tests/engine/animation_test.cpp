@@ -158,5 +158,46 @@ TEST_F(Animation, a_vanishing_frame_the_library_lacks_empties_the_stone)
     EXPECT_FALSE(game.busy);
 }
 
+// The error box for a missing vanishing frame is modal: timer ticks and menu
+// commands run inside it and may change the vanishing queue under the pass.
+struct InsideTheBox {
+    const char* name;
+    void (*run)(Spielklasse&);
+    int stones_after;
+};
+
+class VanishingErrorBox : public Animation, public ::testing::WithParamInterface<InsideTheBox> {};
+
+TEST_P(VanishingErrorBox, the_pass_goes_on_safely_whatever_ran_inside_the_box)
+{
+    setup({".........", "RRRRr...."});
+    game.stone_count = game.count_stones();
+    window.missing.insert("red0003");
+    ASSERT_TRUE(game.check_lines(marked));
+    bool ran = false;
+    window.on_message = [&] {
+        if (!ran) {
+            ran = true;
+            GetParam().run(game);
+        }
+    };
+
+    game.vanish_step();
+    finish_vanishing();
+
+    EXPECT_TRUE(ran);
+    EXPECT_TRUE(game.vanish_queue.is_empty());
+    EXPECT_FALSE(game.busy);
+    EXPECT_EQ(game.count_stones(), GetParam().stones_after);
+}
+
+const InsideTheBox inside_the_box_cases[] = {
+    {"another_highlight_tick", [](Spielklasse& game) { game.vanish_step(); }, 0},
+    {"a_new_game", [](Spielklasse& game) { game.end_game(); }, 3},
+};
+
+INSTANTIATE_TEST_SUITE_P(Animation, VanishingErrorBox, ::testing::ValuesIn(inside_the_box_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace lumbra::engine_test

@@ -30,6 +30,10 @@ constexpr int at(int row, int column) { return row * 9 + column; }
 //            "........."});
 // fills the top rows (the rest stays empty) and remembers the marked square.
 class EngineTest : public ::testing::Test {
+public:
+    // The colour a stone on square n has in fill_without_rows.
+    static int pattern_colour(int n) { return (n / 9 * 3 + n % 9) % 7 + 1; }
+
 protected:
     void setup(const std::vector<std::string_view>& rows);
 
@@ -43,9 +47,6 @@ protected:
     // no two stones of one colour side by side in any line, so no drop onto
     // the rest of the board completes a row.
     void fill_without_rows(int count);
-
-    // The colour a stone on square n has in fill_without_rows.
-    static int pattern_colour(int n) { return (n / 9 * 3 + n % 9) % 7 + 1; }
 
 
     RecordingWindow window;

@@ -264,7 +264,7 @@ TEST_F(Moves, cursors_follow_the_state)
     EXPECT_EQ(game.squares[5].cursor, 3);   // out of reach
     EXPECT_EQ(game.squares[2].cursor, 1);   // another ball
 
-    window.settings[13] = "1";  // "Use Standard Mouse Cursor"
+    window.settings[13] = 1;  // "Use Standard Mouse Cursor"
     for (Square& square : game.squares) {
         square.cursor = 0;
     }

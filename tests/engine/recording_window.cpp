@@ -4,15 +4,15 @@ namespace lumbra::engine_test {
 
 RecordingWindow::RecordingWindow()
 {
-    settings[2] = "1";   // sound on
-    settings[6] = "1";   // regular mode
-    settings[12] = "1";  // normal speed
-    settings[13] = "0";  // game cursors
+    settings[2] = 1;   // sound on
+    settings[6] = 1;   // regular mode
+    settings[12] = 1;  // normal speed
+    settings[13] = 0;  // game cursors
 }
 
-std::string RecordingWindow::settings_line(int index) const
+int RecordingWindow::settings_number(int index) const
 {
-    return index >= 0 && index < static_cast<int>(settings.size()) ? settings[index] : std::string{};
+    return index >= 0 && index < static_cast<int>(settings.size()) ? settings[index] : 0;
 }
 
 bool RecordingWindow::show_picture(const Square& square, std::string_view name)
@@ -46,6 +46,9 @@ void RecordingWindow::play_sound(int sound_nr)
 void RecordingWindow::show_message(std::string_view caption, std::string_view text, MessageIcon icon)
 {
     messages.push_back({std::string(caption), std::string(text), icon});
+    if (on_message) {
+        on_message();
+    }
 }
 
 void RecordingWindow::show_game_over()

@@ -26,7 +26,7 @@ public:
 
     RecordingWindow();
 
-    std::string settings_line(int index) const override;
+    int settings_number(int index) const override;
     bool show_picture(const Square& square, std::string_view name) override;
     bool show_digit(int position, std::string_view name) override;
     void show_cursor(const Square& square) override;
@@ -43,10 +43,11 @@ public:
     // The score digits as shown, e.g. "0057".
     std::string digits_shown() const;
 
-    std::array<std::string, 20> settings;
+    std::array<int, 20> settings{};
     std::int64_t clock = 1000;
     std::set<std::string, std::less<>> missing;
     std::function<void()> on_game_over;  // runs inside show_game_over
+    std::function<void()> on_message;    // runs inside show_message
 
     std::map<const Square*, std::vector<std::string>> pictures;
     std::array<std::string, 4> digits;

@@ -95,6 +95,19 @@ TEST_F(EngineTest, a_negative_digit_keeps_its_old_picture)
     game.score_display->set_value(-3);  // digits 0, 0, 0, -3: the last one shows nothing new
     EXPECT_EQ(window.digits_shown(), "0007");
     EXPECT_EQ(game.score_display->get_value(), -3);
+    EXPECT_TRUE(window.messages.empty());
+}
+
+TEST_F(EngineTest, a_missing_digit_picture_is_reported_once_and_keeps_the_old_digit)
+{
+    game.score_display->set_value(57);
+    window.missing = {"lcd3", "lcd4"};
+    game.score_display->set_value(34);
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_EQ(window.messages[0].caption, "Error... sorry...");
+    EXPECT_EQ(window.messages[0].icon, MessageIcon::stop);
+    EXPECT_EQ(window.digits_shown(), "0057");
+    EXPECT_EQ(game.score_display->get_value(), 34);
 }
 
 }  // namespace

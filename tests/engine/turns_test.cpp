@@ -1,5 +1,7 @@
 // The end of a game, the start of the next, and the developer's mirror.
 
+#include <set>
+
 #include "engine_fixture.h"
 
 namespace lumbra::engine_test {
@@ -145,6 +147,123 @@ TEST_F(EndGame, a_game_ends_when_a_drop_is_due_on_80_stones)
     EXPECT_EQ(window.game_overs, 1);
     EXPECT_EQ(window.hall_of_fame_entries, 1);
 }
+
+// 79 stones and two free squares, each of which completes a red row, so the
+// turn's first drop clears five squares wherever it lands. The second drop
+// then counts 80 occupied squares, the vanishing ones among them.
+struct FullBoardCase {
+    const char* name;
+    std::array<int, 2> free;
+    std::array<int, 8> red;
+};
+
+class FullBoardDrop : public ::testing::TestWithParam<FullBoardCase> {};
+
+TEST_P(FullBoardDrop, a_drop_that_completes_a_row_saves_the_game_the_next_drop_would_end)
+{
+    const FullBoardCase& c = GetParam();
+    // Several clocks, so that the first drop lands on each free square.
+    std::set<int> landed;
+    for (std::int64_t clock = 1000; clock < 1012; ++clock) {
+        SCOPED_TRACE("clock " + std::to_string(clock));
+        RecordingWindow window;
+        window.clock = clock;
+        Spielklasse game{window, 9, 9};
+        for (int n = 0; n < Kaestchen; ++n) {
+            game.squares[n].color = EngineTest::pattern_colour(n);
+        }
+        for (const int n : c.free) {
+            game.squares[n].color = empty_code;
+        }
+        for (const int n : c.red) {
+            game.squares[n].color = 1;
+        }
+        game.stone_count = game.count_stones();
+        ASSERT_EQ(game.stone_count, 79);
+        game.preview_pos = 0;
+        for (int i = 0; i < preview_size; ++i) {
+            game.set_preview(1, no_kind);
+        }
+
+        game.drop_turn_stones();
+
+        EXPECT_EQ(window.game_overs, 0);
+        EXPECT_EQ(game.score_display->get_value(), 3);  // scored once
+        for (const int n : c.free) {
+            if (game.squares[n].color != empty_code) {
+                landed.insert(n);
+            }
+        }
+    }
+    EXPECT_EQ(landed.size(), 2u);
+}
+
+const FullBoardCase full_board_cases[] = {
+    {"free_squares_at_the_bottom_right", {at(8, 7), at(8, 8)},
+     {at(8, 3), at(8, 4), at(8, 5), at(8, 6), at(4, 8), at(5, 8), at(6, 8), at(7, 8)}},
+    {"free_squares_at_the_top_left_square_0_among_them", {at(0, 0), at(0, 1)},
+     {at(1, 0), at(2, 0), at(3, 0), at(4, 0), at(1, 1), at(2, 1), at(3, 1), at(4, 1)}},
+};
+
+INSTANTIATE_TEST_SUITE_P(EndGame, FullBoardDrop, ::testing::ValuesIn(full_board_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What the end of a game leaves on the board must stay as it is while the
+// game-over and hall-of-fame dialogs show: the highlight timer ticks on
+// behind them.
+struct FrozenCase {
+    const char* name;
+    void (*prepare)(Spielklasse&);
+};
+
+class BehindTheDialogs : public EndGame, public ::testing::WithParamInterface<FrozenCase> {};
+
+TEST_P(BehindTheDialogs, no_stone_of_the_old_game_changes_its_picture)
+{
+    fill_without_rows(60);
+    GetParam().prepare(game);
+    std::vector<std::size_t> shown_before;
+    std::vector<std::size_t> shown_after;
+    window.on_game_over = [&] {
+        for (const Square& square : game.squares) {
+            shown_before.push_back(window.pictures_of(square).size());
+        }
+        for (int i = 0; i < 12; ++i) {
+            game.bounce_selected();
+            game.grow_step();
+            game.vanish_step();
+        }
+        for (const Square& square : game.squares) {
+            shown_after.push_back(window.pictures_of(square).size());
+        }
+    };
+    ASSERT_TRUE(game.end_game());
+    EXPECT_EQ(shown_after, shown_before);
+}
+
+const FrozenCase frozen_cases[] = {
+    {"a_stone_growing_on_square_0",
+     [](Spielklasse& game) { game.place_stone(0, 2); }},
+    {"a_stone_vanishing_on_square_0",
+     [](Spielklasse& game) {
+         for (const int n : {0, 1, 2, 3, 4}) {
+             game.squares[n].color = 1;
+         }
+         game.check_lines(0);
+         // Every slot holds a stone at rest, so square 0 is no recent drop.
+         for (int i = 1; i <= 20; ++i) {
+             game.grow_slots[i] = 20 + i;
+         }
+     }},
+    {"stones_growing_in_their_slots",
+     [](Spielklasse& game) {
+         game.place_stone(70, 3);
+         game.place_stone(71, 4);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(EndGame, BehindTheDialogs, ::testing::ValuesIn(frozen_cases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 class Mirror : public EngineTest {};
 

@@ -41,6 +41,8 @@ TEST_P(WholeGames, bookkeeping_holds_at_every_turn)
     // keeps those vanishing stones until the next recount; otherwise the
     // engine's count and the board agree at rest.
     bool count_may_lag = false;
+    int score_at_game_over = -1;
+    window.on_game_over = [&] { score_at_game_over = game.score_display->get_value(); };
     while (window.game_overs < games && turns < 5000) {
         SCOPED_TRACE("turn " + std::to_string(turns) + ", game " + std::to_string(window.game_overs));
         ASSERT_TRUE(player.at_rest());
@@ -78,6 +80,9 @@ TEST_P(WholeGames, bookkeeping_holds_at_every_turn)
 
         const int now = game.score_display->get_value();
         if (window.game_overs != games_before) {
+            // A game never ends in a turn whose drops completed a row: such a
+            // row would have scored before the game-over dialog.
+            EXPECT_EQ(score_at_game_over, score);
             EXPECT_GE(game.count_stones(), 3);
             count_may_lag = false;
             score = now;

@@ -12,6 +12,7 @@
 #include "game_over.h"
 #include "graphics_library.h"
 #include "spiel.h"
+#include "tabout_box.h"
 #include "tload_libraries.h"
 #include "tmy_image.h"
 #include "window_fixture.h"
@@ -80,6 +81,44 @@ TEST_F(LibraryCommand, AValidLibraryRedrawsEverythingAndIsKept)
     restart();
     EXPECT_EQ(window().library().file_path(), chosen_library);
 }
+
+// A library without one of the dialog pictures: that picture and the ones
+// after it in the order "title", "game_over", "next" keep what they showed.
+struct MissingDialogPicture {
+    const char* missing;
+    bool logo_changes;
+    bool next_changes;
+};
+
+class DialogPictures : public LibraryCommand, public testing::WithParamInterface<MissingDialogPicture> {
+protected:
+    QImage logo() const { return window().game_over_dialog().go_logo().pixmap().toImage(); }
+    QImage next_label() const { return window().board().next_image().picture().toImage(); }
+};
+
+TEST_P(DialogPictures, TheMissingPictureAndTheOnesAfterItStay)
+{
+    const MissingDialogPicture& c = GetParam();
+    window().about_dialog().load_picture();
+    const QImage title_before = window().about_dialog().picture().toImage();
+    const QImage logo_before = logo();
+    const QImage next_before = next_label();
+    const QString missing = QString::fromLatin1(c.missing);
+    chosen_library = test_library(QStringLiteral("without-%1.lgr").arg(missing), 5, {missing});
+
+    load_additional_graphics();
+
+    ASSERT_EQ(window().library().file_path(), chosen_library);
+    EXPECT_EQ(window().about_dialog().picture().toImage() != title_before, missing != QLatin1String("title"));
+    EXPECT_EQ(logo() != logo_before, c.logo_changes);
+    EXPECT_EQ(next_label() != next_before, c.next_changes);
+}
+
+INSTANTIATE_TEST_SUITE_P(LibraryCommand, DialogPictures,
+                         testing::Values(MissingDialogPicture{"title", false, false},
+                                         MissingDialogPicture{"game_over", false, false},
+                                         MissingDialogPicture{"next", true, false}),
+                         [](const auto& info) { return std::string(info.param.missing); });
 
 TEST_F(LibraryCommand, AFileThatIsNoLibraryChangesNothing)
 {

@@ -1,9 +1,14 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QVariant>
 
 #include "animation_timers.h"
+#include "board_view.h"
 #include "graphics_library.h"
 #include "scrambled_text.h"
 #include "spiel.h"
+#include "tmy_image.h"
 #include "window_fixture.h"
 
 namespace lumbra {
@@ -52,6 +57,14 @@ INSTANTIATE_TEST_SUITE_P(Menu, Speed,
                          testing::Values(SpeedCase{"normal", 1, 85, 150}, SpeedCase{"fast", 2, 50, 100},
                                          SpeedCase{"lightning", 3, 15, 70}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WindowTest, ASoundNumberOutOfRangeStopsTheProgramNamingTheCondition)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    start();
+    EXPECT_DEATH(window().play_sound(4), "\\(sound_nr>=1\\)&&\\(sound_nr<=3\\)");
+    EXPECT_DEATH(window().play_sound(0), "\\(sound_nr>=1\\)&&\\(sound_nr<=3\\)");
+}
 
 TEST_F(WindowTest, SoundOffAndOnSurviveARestart)
 {
@@ -141,6 +154,62 @@ TEST_F(WindowTest, ASpeedOfSevenTicksNoItemAndKeepsTheFirstIntervals)
         EXPECT_FALSE(item->isChecked());
     }
     EXPECT_EQ(window().settings().line(SettingsStore::speed), QStringLiteral("7"));
+}
+
+// A zero written with a sign or blanks is still a zero: the menu and the
+// game read every flag the same way.
+class ZeroWrittenOddly : public WindowTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(ZeroWrittenOddly, IsOffForTheMenuAndTheGameAlike)
+{
+    start();
+    close_window();
+    const QString zero = QString::fromLatin1(GetParam());
+    for (const char* value : {"3", "7", "14"}) {  // sounds, regular mode, standard cursor
+        stored_settings()->setValue(QString::fromLatin1(value), scrambled(zero));
+    }
+    start();
+
+    EXPECT_TRUE(window().menu().Turn_Off_Sound1->isChecked());
+    EXPECT_FALSE(window().game().sound_on);
+    EXPECT_TRUE(window().menu().beginner_mode1->isChecked());
+    EXPECT_FALSE(window().game().regular_mode);
+    EXPECT_FALSE(window().menu().CursorSetting->isChecked());
+    window().game().update_cursors();
+    EXPECT_NE(window().board().board_square(40)->shown_cursor(), 0) << "the game's own cursors";
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, ZeroWrittenOddly, testing::Values(" 0", "+0", "0 "),
+                         [](const auto& info) {
+                             return std::string(info.index == 0 ? "leading_blank"
+                                                : info.index == 1 ? "plus_sign"
+                                                                  : "trailing_blank");
+                         });
+
+// A library named without a folder is looked for where the files that come
+// with the program lie, never in whatever folder the program was started in.
+TEST_F(WindowTest, ABareLibraryNameIsNeverTakenFromTheCurrentFolder)
+{
+    start();
+    close_window();
+    const QString shipped = test_library(QStringLiteral("own.lgr"), 6);
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QFile::copy(test_library(QStringLiteral("stranger.lgr"), 7),
+                            QDir(elsewhere.path()).filePath(QStringLiteral("own.lgr"))));
+    ASSERT_TRUE(QFile::copy(test_library(QStringLiteral("stranger.lgr"), 7),
+                            QDir(elsewhere.path()).filePath(QStringLiteral("only-here.lgr"))));
+    const QString started_in = QDir::currentPath();
+    QDir::setCurrent(elsewhere.path());
+
+    stored_settings()->setValue(QStringLiteral("12"), scrambled(QStringLiteral("own.lgr")));
+    start();
+    EXPECT_EQ(window().library().file_path(), shipped);
+
+    close_window();
+    stored_settings()->setValue(QStringLiteral("12"), scrambled(QStringLiteral("only-here.lgr")));
+    start();
+    EXPECT_TRUE(window().library().file_path().endsWith(QStringLiteral("lrestd.lgr")));
+    QDir::setCurrent(started_in);
 }
 
 TEST_F(WindowTest, AMissingAdditionalLibraryFallsBackToTheStandardOne)

@@ -14,9 +14,9 @@ namespace lumbra {
 
 class SilentGameWindow : public GameWindow {
 public:
-    std::string settings_line(int index) const override
+    int settings_number(int index) const override
     {
-        return index >= 0 && index < static_cast<int>(settings.size()) ? settings[static_cast<std::size_t>(index)] : std::string();
+        return index >= 0 && index < static_cast<int>(settings.size()) ? settings[static_cast<std::size_t>(index)] : 0;
     }
     bool show_picture(const Square& square, std::string_view name) override
     {
@@ -32,7 +32,7 @@ public:
     std::int64_t clock_seconds() const override { return 1000; }
 
     // Sounds on, regular mode.
-    std::array<std::string, 20> settings{"0", "0", "1", "0", "0", "0", "1"};
+    std::array<int, 20> settings{0, 0, 1, 0, 0, 0, 1};
     std::map<const Square*, std::string> pictures;
     int messages = 0;
 };

@@ -30,9 +30,26 @@ std::unique_ptr<QSettings> stored_settings()
     return settings;
 }
 
+namespace {
+
+// Owns the waits for dialogs that have not opened yet, so that a wait whose
+// dialog never came ends with its test and cannot answer another test's.
+QObject& pending_answers()
+{
+    static QObject* owner = new QObject(QCoreApplication::instance());
+    return *owner;
+}
+
+}  // namespace
+
+void forget_pending_answers()
+{
+    qDeleteAll(pending_answers().findChildren<QTimer*>(Qt::FindDirectChildrenOnly));
+}
+
 void when_modal(std::function<void(QWidget& dialog)> action)
 {
-    auto* poll = new QTimer;
+    auto* poll = new QTimer(&pending_answers());
     poll->setInterval(5);
     QObject::connect(poll, &QTimer::timeout, [poll, action = std::move(action)] {
         if (QWidget* dialog = QApplication::activeModalWidget()) {
@@ -44,17 +61,13 @@ void when_modal(std::function<void(QWidget& dialog)> action)
     poll->start();
 }
 
-namespace {
-
 QString test_library_folder()
 {
     static QTemporaryDir folder;
     return folder.path();
 }
 
-}  // namespace
-
-QString test_library(const QString& name, int shade)
+QString test_library(const QString& name, int shade, const QStringList& without)
 {
     const QString path = QDir(test_library_folder()).filePath(name);
     if (QFileInfo::exists(path)) {
@@ -63,6 +76,9 @@ QString test_library(const QString& name, int shade)
     QList<fixture::LibraryFile> files;
     int index = 0;
     for (const LibraryPicture& picture : library_pictures()) {
+        if (without.contains(picture.name)) {
+            continue;
+        }
         const QColor colour(index % 256, (shade * 60 + index / 256) % 256, 255 - index % 256);
         files.append({picture.name + QStringLiteral(".png"), fixture::png_bytes(picture.size, colour)});
         files.append({picture.name + QStringLiteral("@2x.png"), fixture::png_bytes(picture.size * 2, colour)});

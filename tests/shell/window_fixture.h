@@ -2,6 +2,7 @@
 
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -33,12 +34,16 @@ std::unique_ptr<QSettings> stored_settings();
 
 // Runs `action` on the next modal dialog once it is open.
 void when_modal(std::function<void(QWidget& dialog)> action);
+// Drops the waits of when_modal() whose dialogs never opened.
+void forget_pending_answers();
 
 // A main window started on the staged graphics libraries, with its own
 // settings folder, a screen depth the test sets and a file dialog that
 // answers with `chosen_library`.
 class WindowTest : public testing::Test {
 protected:
+    ~WindowTest() override { forget_pending_answers(); }
+
     // Starts the window (a restart after shutdown when one is running).
     TForm1& start();
     void restart() { start(); }
@@ -64,9 +69,13 @@ private:
 };
 
 // A graphics library drawn for the tests, every picture in a colour of its
-// own; libraries of another `shade` differ in every picture. The first call
-// for a name builds it. "lrestd.lgr" and "lreslo.lgr" are what the window
-// opens at start-up.
-QString test_library(const QString& name, int shade);
+// own; libraries of another `shade` differ in every picture. The pictures
+// named in `without` are left out. The first call for a name builds it.
+// "lrestd.lgr" and "lreslo.lgr" are what the window opens at start-up.
+QString test_library(const QString& name, int shade, const QStringList& without = {});
+
+// The folder the test libraries lie in, which the window searches for the
+// files that come with the program.
+QString test_library_folder();
 
 }  // namespace lumbra
