@@ -73,13 +73,32 @@ changelog() {
 # from reading them as this file's own licence.
 # REUSE-IgnoreStart
 
-# The value of one SPDX tag in the first lines of a file, without the
-# comment marks around it; nothing when the file has none.
-spdx_value() {
-  local tag="$1" path="$2"
-  head -n 20 "${path}" 2>/dev/null | tr -d '\r' \
-    | sed -n "s/^[^A-Za-z0-9]*${tag}:[[:space:]]*//p" \
-    | sed -e 's/[[:space:]]*\(-->\|\*\/\)[[:space:]]*$//' -e 's/[[:space:]]*$//'
+# One line per file that names a licence in its first 20 lines: its path,
+# its copyright lines (joined by the character 0x1e) and its licence, parted
+# by tabs. The comment marks around the values are dropped. One awk reads
+# every file, so this stays quick on every build.
+spdx_lines() {
+  local root="$1"
+  # shellcheck disable=SC2016  # the $ signs are awk's
+  (cd "${root}" && source_files "${root}" | LC_ALL=C sort | xargs -r -d '\n' awk '
+    function flush() {
+      if (file != "" && licence != "") printf "%s\t%s\t%s\n", file, copyright, licence
+    }
+    function value(tag,    text) {
+      if (!match($0, tag ":[ \t]*")) return ""
+      if (substr($0, 1, RSTART - 1) ~ /[A-Za-z0-9]/) return ""
+      text = substr($0, RSTART + RLENGTH)
+      sub(/[ \t]*(-->|\*\/)?[ \t]*$/, "", text)
+      return text
+    }
+    FNR == 1 { flush(); file = FILENAME; copyright = ""; licence = "" }
+    FNR > 20 { next }
+    { sub(/\r$/, "") }
+    (found = value("SPDX-FileCopyrightText")) != "" {
+      copyright = copyright == "" ? found : copyright "\036" found
+    }
+    licence == "" && (found = value("SPDX-License-Identifier")) != "" { licence = found }
+    END { flush() }')
 }
 
 # The files of the source tree: git's list, or every file outside build
@@ -146,16 +165,14 @@ copyright() {
   # Sources with holders or a licence of their own, grouped by both.
   local -A files_of=()
   local path copyright_text licence_id key
-  while IFS= read -r path; do
+  while IFS=$'\t' read -r path copyright_text licence_id; do
     case "${path}" in LICENSES/* | LICENSE* | COPYING* | .reuse/*) continue ;; esac
-    licence_id="$(spdx_value SPDX-License-Identifier "${root}/${path}" | head -n 1)"
-    [[ -n "${licence_id}" ]] || continue
-    copyright_text="$(spdx_value SPDX-FileCopyrightText "${root}/${path}" | paste -sd '\n' | sed '2,$s/^/ /')"
+    copyright_text="${copyright_text//$'\x1e'/$'\n' }"
     [[ -n "${copyright_text}" ]] || copyright_text="${whole_copyright}"
     [[ "${licence_id}" == "${whole_licence}" && "${copyright_text}" == "${whole_copyright}" ]] && continue
     key="${copyright_text}"$'\x1f'"${licence_id}"
     files_of["${key}"]+="${files_of["${key}"]:+ }${path}"
-  done < <(source_files "${root}" | LC_ALL=C sort)
+  done < <(spdx_lines "${root}")
 
   local licences=("${whole_licence}")
   mapfile -t -O 1 licences < <(sed -n 's/^License: //p' "${dep5}" | sed 1d)
@@ -174,7 +191,8 @@ copyright() {
     # The file paragraphs of .reuse/dep5, as they are.
     awk 'BEGIN { RS = ""; ORS = "\n\n" } NR > 1' "${dep5}"
     local keys
-    mapfile -t keys < <(printf '%s\n' "${!files_of[@]}" | LC_ALL=C sort)
+    # A key may hold several lines of copyright: sorted with NUL between keys.
+    mapfile -t -d '' keys < <(printf '%s\0' "${!files_of[@]}" | LC_ALL=C sort -z)
     for key in "${keys[@]}"; do
       echo "Files: ${files_of["${key}"]}"
       echo "Copyright: ${key%$'\x1f'*}"
