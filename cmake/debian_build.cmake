@@ -5,7 +5,9 @@
 # goes to games/ (/usr/games, on every player's PATH), and the desktop entry
 # still starts it by name. The compiler and linker take Debian's hardening
 # flags from dpkg-buildflags, all of them: fortified functions, the stack
-# protector, format checks, read-only relocations bound at start-up.
+# protector, format checks, read-only relocations bound at start-up. Source
+# paths stay as they are in __FILE__ (reproducible=-fixfilepath): the tests
+# find their helper servers beside their sources through it.
 #
 # On by default for a build installed under /usr, as a package is; set
 # LUMBRA_DEBIAN_BUILD=OFF for a plain build there, or ON elsewhere.
@@ -35,7 +37,7 @@ if(LUMBRA_DEBIAN_BUILD)
   # is read before the first folder is added.
   foreach(kind IN ITEMS CPPFLAGS CXXFLAGS LDFLAGS)
     execute_process(
-      COMMAND "${CMAKE_COMMAND}" -E env "DEB_BUILD_MAINT_OPTIONS=hardening=+all $ENV{DEB_BUILD_MAINT_OPTIONS}"
+      COMMAND "${CMAKE_COMMAND}" -E env "DEB_BUILD_MAINT_OPTIONS=hardening=+all reproducible=-fixfilepath $ENV{DEB_BUILD_MAINT_OPTIONS}"
               "${LUMBRA_DPKG_BUILDFLAGS}" --get ${kind}
       WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
       OUTPUT_VARIABLE flags
