@@ -25,7 +25,7 @@ internet high-score page and posted to it by mail.]=])
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Lumbra developers <${LUMBRA_CONTACT_ADDRESS}>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${LUMBRA_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${LUMBRA_WEB_SITE}")
 # dpkg-shlibdeps finds the libraries the program links: Qt's core, widgets,
 # multimedia and network, libcurl. Qt's window-system plugin (xcb) and the

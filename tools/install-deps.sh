@@ -15,6 +15,7 @@ test_packages=(
   xvfb xdotool x11-apps imagemagick
   python3 python3-aiosmtpd
   desktop-file-utils appstream dpkg-dev file
+  lintian man-db reuse
 )
 
 packages=("${build_packages[@]}")

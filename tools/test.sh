@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/install-deps.sh test
-cmake -S . -B build-test -G Ninja -DLUMBRA_BUILD_TESTS=ON -DLUMBRA_BUILD_BENCHMARKS=ON
+# Built for /usr as the Debian package is, so the package tests judge that one.
+cmake -S . -B build-test -G Ninja -DCMAKE_INSTALL_PREFIX=/usr -DLUMBRA_BUILD_TESTS=ON -DLUMBRA_BUILD_BENCHMARKS=ON
 cmake --build build-test
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build-test --output-on-failure --timeout 600

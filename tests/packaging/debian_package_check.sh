@@ -7,13 +7,17 @@
 #   desktop     the unpacked desktop entry passes desktop-file-validate
 #   metainfo    the unpacked AppStream metadata passes appstreamcli
 #   icons       every hicolor icon is a picture of the size its folder says
+#   manual      man reads the manual page lumbra(6) without a warning
+#   lintian     lintian finds no error and no warning in a package built for
+#               /usr, and the one override it carries is still needed
 #   starts      the unpacked program opens its window, with its libraries
 #               found in share/lumbra; without them it says one is missing
 # The build step must run first (ctest does that through a fixture).
 #
 # The environment names the build: LUMBRA_CPACK (the cpack program),
 # LUMBRA_CPACK_CONFIG, LUMBRA_PACKAGE_DIR (scratch folder), LUMBRA_PREFIX,
-# LUMBRA_APP_ID, LUMBRA_VERSION. A step whose tools are missing is skipped
+# LUMBRA_APP_ID, LUMBRA_VERSION, LUMBRA_BINDIR (where the program goes
+# under the prefix: bin, or games for Debian). A step whose tools are missing is skipped
 # (exit 77) and says which tool to install.
 set -euo pipefail
 
@@ -23,6 +27,7 @@ readonly root="${package_dir}/root"
 readonly prefix="${LUMBRA_PREFIX:?}"
 readonly app_id="${LUMBRA_APP_ID:?}"
 readonly version="${LUMBRA_VERSION:?}"
+readonly bindir="${LUMBRA_BINDIR:?}"
 readonly installed="${root}${prefix}"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -58,7 +63,7 @@ files() {
   listing="$(dpkg-deb --contents "$(the_package)" | awk '{print $NF}' | sed 's|^\./|/|')"
   local icons=(16 32 48 64 128 256)
   local expected=(
-    "${prefix}/bin/lumbra"
+    "${prefix}/${bindir}/lumbra"
     "${prefix}/share/lumbra/lrestd.lgr"
     "${prefix}/share/lumbra/lreslo.lgr"
     "${prefix}/share/lumbra/lresshape.lgr"
@@ -67,6 +72,9 @@ files() {
     "${prefix}/share/applications/${app_id}.desktop"
     "${prefix}/share/metainfo/${app_id}.metainfo.xml"
     "${prefix}/share/icons/hicolor/scalable/apps/${app_id}.svg"
+    "${prefix}/share/man/man6/lumbra.6.gz"
+    "${prefix}/share/doc/lumbra/copyright"
+    "${prefix}/share/doc/lumbra/changelog.gz"
   )
   local size
   for size in "${icons[@]}"; do
@@ -82,7 +90,7 @@ files() {
   [[ -z "${stray}" ]] || fail "files outside ${prefix}: ${stray}"
   # The build's tools and tests stay out of the package.
   local unexpected
-  unexpected="$(grep -E '^'"${prefix}"'/bin/.' <<<"${listing}" | grep -vxF "${prefix}/bin/lumbra" || true)"
+  unexpected="$(grep -E '^'"${prefix}"'/(s?bin|games)/.' <<<"${listing}" | grep -vxF "${prefix}/${bindir}/lumbra" || true)"
   [[ -z "${unexpected}" ]] || fail "more programs than the game: ${unexpected}"
 }
 
@@ -115,7 +123,7 @@ desktop() {
   # The menu starts the command the package installs on the PATH.
   local command
   command="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "${entry}")"
-  [[ -x "${installed}/bin/${command}" ]] || fail "Exec=${command} is not the packaged program"
+  [[ -x "${installed}/${bindir}/${command}" ]] || fail "Exec=${command} is not the packaged program"
 }
 
 metainfo() {
@@ -141,6 +149,33 @@ icons() {
   file "${theme}/scalable/apps/${app_id}.svg" | grep -q "SVG" || fail "the scalable icon is not SVG"
 }
 
+manual() {
+  need man
+  local page="${installed}/share/man/man6/lumbra.6.gz" warnings text
+  # man's own check, the one lintian runs: groff complains on standard error.
+  warnings="$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "${page}" 2>&1 >/dev/null)"
+  [[ -z "${warnings}" ]] || fail "man warns about lumbra(6): ${warnings}"
+  text="$(MANWIDTH=80 man -l "${page}" 2>/dev/null)"
+  grep -q "lumbra - roll balls into rows of five" <<<"${text}" || fail "lumbra(6) lacks its NAME line"
+  grep -q "Lumbra ${version}" <<<"${text}" || fail "lumbra(6) does not name version ${version}"
+  if grep -q "@[A-Z_]*@" <<<"${text}"; then fail "lumbra(6) holds an unfilled placeholder"; fi
+}
+
+lintian_clean() {
+  need lintian
+  if [[ "${prefix}" != /usr || "${bindir}" != games ]]; then
+    echo "SKIPPED: this package installs under ${prefix}/${bindir}; lintian judges the one built for Debian (configure with -DCMAKE_INSTALL_PREFIX=/usr)"
+    exit "${skipped}"
+  fi
+  local report
+  # Every tag down to the pedantic ones is shown; errors and warnings fail.
+  report="$(lintian --fail-on error,warning --display-info --pedantic --show-overrides "$(the_package)" 2>&1)" \
+    || { echo "${report}"; fail "lintian finds errors or warnings"; }
+  echo "${report}"
+  # The override stays as narrow as the one word it excuses.
+  if grep -E '(unused|mismatched)-override' <<<"${report}"; then fail "a lintian override no longer matches"; fi
+}
+
 # Runs the program of the given root on a private X display and settings
 # folder until a window with the given title appears; prints that title or,
 # after ten seconds, nothing. The program is stopped by its process id.
@@ -155,7 +190,7 @@ first_window_of() {
   read -r display <"${display_pipe}" || true
   [[ -n "${display}" ]] || fail "Xvfb did not start"
   HOME="${home}" XDG_CONFIG_HOME="${home}/config" XDG_DATA_HOME="${home}/data" \
-    DISPLAY=":${display}" QT_QPA_PLATFORM=xcb "${program_root}${prefix}/bin/lumbra" \
+    DISPLAY=":${display}" QT_QPA_PLATFORM=xcb "${program_root}${prefix}/${bindir}/lumbra" \
     >"${home}/output" 2>&1 &
   program_pid=$!
   local tries title=""
@@ -197,6 +232,7 @@ starts() {
 }
 
 case "${1:-}" in
-  build | files | fields | desktop | metainfo | icons | starts) "$1" ;;
-  *) echo "usage: $0 build|files|fields|desktop|metainfo|icons|starts" >&2; exit 2 ;;
+  build | files | fields | desktop | metainfo | icons | manual | starts) "$1" ;;
+  lintian) lintian_clean ;;
+  *) echo "usage: $0 build|files|fields|desktop|metainfo|icons|manual|lintian|starts" >&2; exit 2 ;;
 esac
