@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // lumbra-art: draws the graphics libraries, the program's cursors and icon,
 // and contact sheets to review them.
 //

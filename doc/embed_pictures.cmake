@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Hollowick
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Turns the manual's source into the self-contained "Manual.htm": every
 # picture placeholder becomes the standard library's own drawing, embedded as
 # a base64 data: URI, and the tables that follow from the rules or from the

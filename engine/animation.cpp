@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three animation steps of one highlight-timer tick: the bounce of the
 // selected ball, the growth of new stones and one pass of the vanishing.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every change of a square's picture goes through set_field and set_preview.
 
 #include "assertion.h"

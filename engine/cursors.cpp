@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The mouse cursor of each board square tells what a click there would do.
 
 #include "spiel.h"

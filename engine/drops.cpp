@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // New stones: one drop from the preview, placing a stone, and a turn's drops.
 
 #include "spiel.h"

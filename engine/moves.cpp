@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Selecting a ball, the squares it can reach, the path search and the travel.
 
 #include "assertion.h"

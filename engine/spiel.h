@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // The game engine: the board, its stones and every rule of the game. It

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The end of a game and the start of the next, and the developer's mirror.
 
 #include "spiel.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Layout of the warning shown at start-up on screens of 256 colours or fewer.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Hollowick
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The Debian package, made by CPack from the install rules:
 #   cpack -G DEB        (in the build folder)
 # It installs under CMAKE_INSTALL_PREFIX, the folder the program and its

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Hollowick
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian 12 packages that building Lumbra needs ("play"), and
 # those its tests and benchmarks need as well ("test"). Run as root.
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Hollowick
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds Lumbra and starts it from the build folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Hollowick
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds Lumbra with its tests and benchmarks, then runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How long a graphics library takes to open and to give its pictures: once
 // decoded, and again from its cache, as every animation frame asks.
 

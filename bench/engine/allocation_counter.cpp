@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Replaces the global operator new so that benchmarks can count allocations.
 // It lives in a file of its own, away from any code that allocates.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // How fast the rules run: the row check, the path search and whole games.
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up to the first painted frame and peak memory of the game against a
 // bare Qt window; the time one timer tick takes at Lightning speed while a
 // ball travels and a row vanishes; and the load of an idle game.

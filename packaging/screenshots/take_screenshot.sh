@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Hollowick
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Takes the screenshot that the README and the AppStream metadata show: the
 # game as built, on a private X display and with settings of its own, after
 # some two dozen moves that line balls up, so the board looks like a game

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program entry: the application, the main window with its game, the
 // dialogs that live for the whole run, and the message loop.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The frames of every stone mean what the game plays them as: 0000..0004
 // grow from a dot to the ball at rest (0005), 0006..0010 are one hop.
 // Measured on the shipped pictures against the empty tile.

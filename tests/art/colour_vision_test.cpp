@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The seven ball colours stay apart for players with the common red-green
 // deficiencies, measured on the shipped pictures themselves.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every shipped graphics library holds every picture the game asks for, at
 // its size and twice that size, in the form its screen needs.
 

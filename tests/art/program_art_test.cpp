@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cursors and the icon compiled into the program, and the icon file
 // shipped beside it.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three sounds of every shipped library are short, clean 16-bit PCM.
 
 #include "shipped_library.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Damaged copies of a small library, in each format rcc writes, must never
 // crash or hang the program.
 

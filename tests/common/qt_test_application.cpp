@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every Qt test program gets one application object for all its tests,
 // named as the game names itself, so per-user folders match the program's.
 

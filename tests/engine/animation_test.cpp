@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The three steps of a highlight tick: bounce, growth and one vanishing pass.
 
 #include "engine_fixture.h"

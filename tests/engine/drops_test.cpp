@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // New stones: how many drop, where they come from and where they land.
 
 #include "engine_fixture.h"

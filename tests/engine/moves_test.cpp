@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Selecting a ball, where it can go, the route it takes and its travel.
 
 #include "engine_fixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The picture every code shows, and what happens when a library lacks one.
 
 #include "engine_fixture.h"

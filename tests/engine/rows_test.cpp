@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Rows of five: what vanishes, what stays and what it scores.
 
 #include "engine_fixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Points for a removal, extra stones at every multiple of 50, and the score
 // display that holds the score.
 

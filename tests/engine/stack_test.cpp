@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The program's stack, and the engine's own generator.
 
 #include <gtest/gtest.h>

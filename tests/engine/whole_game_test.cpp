@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Whole games, played to their end by a scripted player on fixed seeds, with
 // the engine's bookkeeping checked after every turn.
 

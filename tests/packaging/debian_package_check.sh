@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Hollowick
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks the Debian package as a player gets it, one step per ctest test:
 #   build       makes the package with CPack and unpacks it into a scratch root
 #   files       the package holds the program, its shipped files and the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "hall_of_fame.h"
 
 #include <gtest/gtest.h>

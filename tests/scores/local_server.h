@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Real servers on 127.0.0.1 for the tests of the fetch and the mail: Debian's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 // Reading the mail a test relay kept (see servers/mail_drop.py).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Starts the real program on a private X server, plays a few clicks with
 // xdotool and quits through the menu, as a player would.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "lumbra_config.h"
 #include "tabout_box.h"
 #include "tautosave_notify1.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor: a bare Qt main window of the game's size with a menu bar, which
 // reports its first painted frame and quits.
 

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Hollowick
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """An aiosmtpd handler that keeps every message it accepts in a folder, as
 N.envelope (the sender, then one recipient a line) and N.eml (the message as
 it arrived, dots unstuffed). The addresses given after the folder are refused

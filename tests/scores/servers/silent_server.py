@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 Hollowick
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A host that accepts connections and never says a word: a web server or a
 mail relay that has stopped answering.
 
