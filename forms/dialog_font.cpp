@@ -54,6 +54,9 @@ QFont designed(const char* family, int pixel_height)
     font.setFamilies(QStringList{QString::fromLatin1(face.family)} + face.fallbacks);
     font.setStyleHint(face.hint);
     font.setPixelSize(pixel_height - face.pixels_less);
+    // Widths as the face was drawn, not as a machine's hinting settings
+    // round them: the texts fit their controls the same everywhere.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 
