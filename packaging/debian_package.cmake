@@ -36,6 +36,9 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${LUMBRA_WEB_SITE}")
 # PulseAudio, which libqt6multimedia6 links itself, so no GStreamer plugin
 # is needed. Without a sound server the game is silent, hence the hint.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The dialogs are laid out for the widths of the faces Liberation Sans and
+# Liberation Serif; with other faces their texts would not fit.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pipewire-pulse | pulseaudio")
 
 include(CPack)

@@ -5,13 +5,6 @@
 
 namespace lumbra {
 
-QFont font_named(const char* family, int pixel_height)
-{
-    QFont font(QString::fromLatin1(family));
-    font.setPixelSize(pixel_height);
-    return font;
-}
-
 void set_black_text(QWidget* widget, QPalette::ColorRole role)
 {
     QPalette palette = widget->palette();

@@ -6,7 +6,6 @@
 // Small helpers that build the controls of the score dialogs from their
 // layouts in forms/.
 
-#include <QFont>
 #include <QPalette>
 #include <QRect>
 #include <QString>
@@ -23,9 +22,6 @@ Control* placed_control(QWidget* parent, const char* object_name, const QRect& r
     control->setGeometry(rect);
     return control;
 }
-
-// The font asked for by name; fontconfig substitutes where it is missing.
-QFont font_named(const char* family, int pixel_height);
 
 // Text in `role` is drawn black whatever the desktop's colour scheme.
 void set_black_text(QWidget* widget, QPalette::ColorRole role);

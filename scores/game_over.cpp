@@ -10,6 +10,8 @@
 #include <QPainterPath>
 #include <QPushButton>
 
+#include "dialog_font.h"
+#include "dialog_placement.h"
 #include "game_over_layout.h"
 
 namespace lumbra {
@@ -32,11 +34,14 @@ QPixmap built_in_logo(qreal device_pixel_ratio)
     sky.setColorAt(1.0, QColor(0x6A, 0x2C, 0x5E));
     painter.fillRect(QRect(QPoint(0, 0), size), sky);
 
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setPixelSize(44);
-    font.setBold(true);
-    QPainterPath words;
+    // As large as the plate holds, with room for the shadow at either end.
     const QString text = QStringLiteral("GAME OVER");
+    QFont font = dialog_font::designed(dialog_font::ms_sans_serif, 45);
+    font.setBold(true);
+    while (QFontMetrics(font).horizontalAdvance(text) > size.width() - 16) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    QPainterPath words;
     const QFontMetrics metrics(font);
     const int width = metrics.horizontalAdvance(text);
     words.addText((size.width() - width) / 2.0, (size.height() + metrics.capHeight()) / 2.0, font,
@@ -62,6 +67,7 @@ Tgame_over::Tgame_over(QWidget* parent)
       OKBtn_(new QPushButton(QString::fromLatin1(layout::ok_text), this))
 {
     setWindowTitle(QString::fromLatin1(layout::caption));
+    setFont(dialog_font::dialogs());
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setFixedSize(layout::client_size);
@@ -90,7 +96,7 @@ bool Tgame_over::set_logo(const QPixmap& logo)
 
 void Tgame_over::reposition(const QPoint& top_left)
 {
-    move(top_left);
+    place_at(*this, top_left);
 }
 
 void Tgame_over::hideGO()

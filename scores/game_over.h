@@ -22,7 +22,8 @@ public:
     // current one, at first the built-in logo, and returns false.
     bool set_logo(const QPixmap& logo);
 
-    // Moves the dialog's top-left corner to `top_left`, the main window's.
+    // Moves the dialog's top-left corner to `top_left`, the main window's, or
+    // just inside the screen where that place would cut it.
     void reposition(const QPoint& top_left);
 
     const QLabel& go_logo() const { return *go_logo_; }

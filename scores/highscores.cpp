@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "dialog_font.h"
+#include "dialog_placement.h"
 #include "form_controls.h"
 #include "highscores_form.h"
 #include "name_enter.h"
@@ -50,7 +52,7 @@ QLabel* make_heading(QWidget* parent, const char* object_name, const char* text,
 {
     auto* label = placed_control<QLabel>(parent, object_name, rect);
     label->setText(QString::fromLatin1(text));
-    label->setFont(font_named(form::dialog_font, form::heading_font_pixels));
+    label->setFont(dialog_font::designed(form::dialog_font, form::heading_font_pixels));
     set_black_text(label, QPalette::WindowText);
     // The substituted font may be wider than the one the layout was made for:
     // the heading grows to the right rather than losing its first letters.
@@ -70,7 +72,7 @@ QPlainTextEdit* make_list(QFrame* panel, const char* object_name, const QRect& r
     auto* list = placed_control<QPlainTextEdit>(panel, object_name, rect);
     list->setReadOnly(true);
     list->setLineWrapMode(QPlainTextEdit::NoWrap);
-    list->setFont(font_named(form::list_font, form::list_font_pixels));
+    list->setFont(dialog_font::designed(form::list_font, form::list_font_pixels));
     set_black_text(list, QPalette::Text);
     return list;
 }
@@ -91,7 +93,7 @@ THighscores::THighscores(QWidget* main_window)
     assert(main_window != nullptr);
     setObjectName(QStringLiteral("highscores"));
     setWindowTitle(QString::fromLatin1(form::design_caption));
-    setFont(font_named(form::dialog_font, form::dialog_font_pixels));
+    setFont(dialog_font::designed(form::dialog_font, form::dialog_font_pixels));
     setFixedSize(form::client_size);
 
     Label1 = make_heading(this, "Label1", form::label1_text, form::label1_rect);
@@ -254,7 +256,7 @@ void THighscores::showEvent(QShowEvent* event)
 void THighscores::FormShow()
 {
     saw_data_ = false;
-    move(main_window_->pos() + form::offset_from_main_window);
+    place_beside(*this, *main_window_, form::offset_from_main_window);
     setWindowTitle(QString::fromLatin1(regular_mode_ ? form::regular_caption
                                                      : form::difficult_caption));
     show_hall_of_fame();

@@ -3,6 +3,8 @@
 
 #include "name_enter.h"
 
+#include "dialog_font.h"
+#include "dialog_placement.h"
 #include "form_controls.h"
 #include "name_enter_form.h"
 
@@ -22,7 +24,7 @@ QLabel* make_label(QWidget* parent, const char* object_name, QPoint pos)
 {
     // Sized to their texts when the dialog shows.
     auto* label = placed_control<QLabel>(parent, object_name, QRect(pos, QSize()));
-    label->setFont(font_named(form::label_font, form::label_font_pixels));
+    label->setFont(dialog_font::designed(form::label_font, form::label_font_pixels));
     set_black_text(label, QPalette::WindowText);
     return label;
 }
@@ -34,6 +36,7 @@ Tname_enter::Tname_enter(QWidget* main_window)
 {
     assert(main_window != nullptr);
     setObjectName(QStringLiteral("name_enter"));
+    setFont(dialog_font::dialogs());
     // Created in this order so that Tab walks down the form.
     Label1 = make_label(this, "Label1", form::label1_pos);
     Label2 = make_label(this, "Label2", form::label2_pos);
@@ -78,7 +81,7 @@ void Tname_enter::showEvent(QShowEvent* event)
 
 void Tname_enter::FormShow()
 {
-    move(main_window_->pos() + form::offset_from_main_window);
+    place_beside(*this, *main_window_, form::offset_from_main_window);
     // The caller has just set the label texts.
     for (QLabel* label : {Label1, Label2, Label3, Label4})
         label->adjustSize();

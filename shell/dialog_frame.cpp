@@ -3,19 +3,20 @@
 
 #include "dialog_frame.h"
 
+#include "placed_controls.h"
+
 #include <QDialog>
-#include <QLabel>
-#include <QVBoxLayout>
 
 namespace lumbra {
 
-void add_text_lines(QVBoxLayout& column, std::span<const char* const> lines)
+void add_text_lines(QWidget& parent, QPoint first, int step, std::span<const char* const> lines)
 {
-    column.setSpacing(2);
+    QPoint pos = first;
+    int number = 1;
     for (const char* line : lines) {
-        auto* label = new QLabel(QString::fromLatin1(line), column.parentWidget());
-        label->setTextFormat(Qt::PlainText);
-        column.addWidget(label);
+        const QByteArray name = "Label" + QByteArray::number(number++);
+        placed_label(&parent, name.constData(), pos, layout_text(line));
+        pos.ry() += step;
     }
 }
 
@@ -23,7 +24,7 @@ void fix_dialog_size(QDialog& dialog, QSize client_size)
 {
     dialog.setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint);
-    dialog.setFixedSize(client_size.expandedTo(dialog.sizeHint()));
+    dialog.setFixedSize(client_size);
 }
 
 }  // namespace lumbra

@@ -3,20 +3,21 @@
 
 #pragma once
 
+#include <QPoint>
 #include <QSize>
 
 #include <span>
 
 class QDialog;
-class QVBoxLayout;
+class QWidget;
 
 namespace lumbra {
 
-// Adds one label per line of text, in order, close together.
-void add_text_lines(QVBoxLayout& column, std::span<const char* const> lines);
+// One label per line of text, the first at `first`, each next one `step`
+// pixels lower, named Label1, Label2, ...
+void add_text_lines(QWidget& parent, QPoint first, int step, std::span<const char* const> lines);
 
-// Gives a dialog a fixed dialog border and its designed client size; a
-// substituted font that needs more room widens it rather than cutting a line.
+// Gives a dialog a fixed dialog border and exactly its designed client size.
 void fix_dialog_size(QDialog& dialog, QSize client_size);
 
 }  // namespace lumbra

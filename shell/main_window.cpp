@@ -18,6 +18,7 @@
 #include "animation_timers.h"
 #include "assertion.h"
 #include "confirm_layout.h"
+#include "dialog_font.h"
 #include "enter_hall_of_fame.h"
 #include "board_view.h"
 #include "game_over.h"
@@ -94,9 +95,7 @@ TForm1::TForm1(StartOptions options)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    setFont(font);
+    setFont(dialog_font::dialogs());
     setCentralWidget(board_);
     build_menu();
     // The window takes exactly the size of the board and the menu bar.

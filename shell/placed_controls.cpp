@@ -5,17 +5,10 @@
 
 #include "form_controls.h"
 
-#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 
 namespace lumbra {
-namespace {
-
-// The room left right of and below the outermost control.
-constexpr int margin = 8;
-
-}  // namespace
 
 QLabel* placed_label(QWidget* parent, const char* object_name, QPoint pos, const QString& text)
 {
@@ -33,12 +26,6 @@ QPushButton* placed_button(QWidget* parent, const char* object_name, const QRect
     auto* button = placed_control<QPushButton>(parent, object_name, rect);
     button->setText(text);
     return button;
-}
-
-QSize client_size_for(const QDialog& dialog, QSize designed)
-{
-    const QRect used = dialog.childrenRect();
-    return designed.expandedTo(QSize(used.right() + 1 + margin, used.bottom() + 1 + margin));
 }
 
 }  // namespace lumbra

@@ -10,7 +10,6 @@
 #include <QSize>
 #include <QString>
 
-class QDialog;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -29,10 +28,5 @@ QLabel* placed_label(QWidget* parent, const char* object_name, QPoint pos, const
 // A push button of `parent` filling `rect`.
 QPushButton* placed_button(QWidget* parent, const char* object_name, const QRect& rect,
                            const QString& text);
-
-// The client size of a dialog whose controls are placed by hand: the
-// designed size, widened where a substituted font makes a label run past
-// its edge, so that no text is cut off.
-QSize client_size_for(const QDialog& dialog, QSize designed);
 
 }  // namespace lumbra

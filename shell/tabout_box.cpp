@@ -6,6 +6,7 @@
 #include "about_box_layout.h"
 #include "dialog_font.h"
 #include "dialog_frame.h"
+#include "dialog_placement.h"
 #include "form_controls.h"
 #include "placed_controls.h"
 #include "product_lines.h"
@@ -33,7 +34,7 @@ Tabout_box::Tabout_box(QWidget* main_window, QString version_text,
     assert(main_window != nullptr);
     setObjectName(QStringLiteral("about_box"));
     setWindowTitle(layout_text(layout::caption));
-    setFont(font_named(dialog_font::family, layout::label_font_pixels));
+    setFont(dialog_font::designed(dialog_font::ms_sans_serif, layout::label_font_pixels));
 
     Panel1 = placed_control<QFrame>(this, "Panel1", layout::panel_rect);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -47,11 +48,11 @@ Tabout_box::Tabout_box(QWidget* main_window, QString version_text,
     Label4 = placed_label(this, "Label4", layout::web_site_pos, web_site_line());
 
     BitBtn1 = placed_button(this, "BitBtn1", layout::ok_rect, layout_text(layout::ok_text));
-    BitBtn1->setFont(font_named(dialog_font::family, layout::ok_font_pixels));
+    BitBtn1->setFont(dialog_font::designed(dialog_font::ms_sans_serif, layout::ok_font_pixels));
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { done(1); });
 
-    fix_dialog_size(*this, client_size_for(*this, layout::client_size));
+    fix_dialog_size(*this, layout::client_size);
 }
 
 void Tabout_box::showEvent(QShowEvent* event)
@@ -74,7 +75,7 @@ bool Tabout_box::load_picture()
 void Tabout_box::FormShow()
 {
     load_picture();
-    move(main_window_->pos() + layout::offset_from_main_window);
+    place_beside(*this, *main_window_, layout::offset_from_main_window);
     Label4->setText(web_site_line());
     Label3->setText(contact_line());
     Label2->setText(product_line(version_text_));

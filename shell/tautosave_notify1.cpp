@@ -24,7 +24,7 @@ Tautosave_notify1::Tautosave_notify1(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("autosave_notify1"));
     setWindowTitle(layout_text(layout::caption));
-    setFont(font_named(dialog_font::family, dialog_font::pixels));
+    setFont(dialog_font::dialogs());
 
     Label1 = placed_label(this, "Label1", layout::label1_pos, layout_text(layout::label1_text));
     Label2 = placed_label(this, "Label2", layout::label2_pos, layout_text(layout::label2_text));
@@ -37,7 +37,7 @@ Tautosave_notify1::Tautosave_notify1(QWidget* parent) : QDialog(parent)
             [this](bool dont_tell_again) { emit notice_switched(!dont_tell_again); });
     connect(Button1, &QPushButton::clicked, this, [this] { done(1); });
 
-    fix_dialog_size(*this, client_size_for(*this, layout::client_size));
+    fix_dialog_size(*this, layout::client_size);
     move(layout::screen_pos);
 }
 

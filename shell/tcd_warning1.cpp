@@ -4,30 +4,30 @@
 #include "tcd_warning1.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "cd_warning_layout.h"
+#include "dialog_font.h"
 #include "dialog_frame.h"
+#include "form_controls.h"
+#include "placed_controls.h"
+#include "window_placement.h"
 
 namespace lumbra {
 namespace layout = cd_warning_layout;
 
-Tcd_warning1::Tcd_warning1(QWidget* parent)
-    : QDialog(parent), never_again_(new QCheckBox(QString::fromLatin1(layout::never_again_text), this))
+Tcd_warning1::Tcd_warning1(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QString::fromLatin1(layout::caption));
-    auto* column = new QVBoxLayout(this);
-    add_text_lines(*column, layout::text_lines);
-    column->addSpacing(8);
-    column->addWidget(never_again_);
-    column->addStretch();
+    setObjectName(QStringLiteral("cd_warning1"));
+    setWindowTitle(layout_text(layout::caption));
+    setFont(dialog_font::dialogs());
+    add_text_lines(*this, layout::first_line_pos, layout::line_step, layout::text_lines);
 
-    auto* ok = new QPushButton(QString::fromLatin1(layout::ok_text), this);
+    never_again_ = placed_control<QCheckBox>(this, "CheckBox1", layout::never_again_rect);
+    never_again_->setText(layout_text(layout::never_again_text));
+    auto* ok = placed_button(this, "OKBtn", layout::ok_rect, layout_text(layout::ok_text));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
-    column->addWidget(ok, 0, Qt::AlignHCenter);
 
     fix_dialog_size(*this, layout::client_size);
 }
@@ -35,6 +35,13 @@ Tcd_warning1::Tcd_warning1(QWidget* parent)
 bool Tcd_warning1::never_warn_again() const
 {
     return never_again_->isChecked();
+}
+
+void Tcd_warning1::showEvent(QShowEvent* event)
+{
+    // Shown before the main window has its place.
+    place_centred(*this);
+    QDialog::showEvent(event);
 }
 
 }  // namespace lumbra

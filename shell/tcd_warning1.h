@@ -10,7 +10,7 @@ class QCheckBox;
 namespace lumbra {
 
 // The warning shown at start-up on a screen of 256 colours or fewer, with
-// its "Never warn me again" check box.
+// its "Never warn me again" check box; opens centred on the screen.
 class Tcd_warning1 : public QDialog {
     Q_OBJECT
 
@@ -20,8 +20,11 @@ public:
     bool never_warn_again() const;
     QCheckBox& never_again_box() const { return *never_again_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
-    QCheckBox* never_again_;
+    QCheckBox* never_again_ = nullptr;
 };
 
 }  // namespace lumbra

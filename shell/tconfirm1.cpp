@@ -6,7 +6,7 @@
 #include "confirm_layout.h"
 #include "dialog_font.h"
 #include "dialog_frame.h"
-#include "form_controls.h"
+#include "dialog_placement.h"
 #include "placed_controls.h"
 
 #include <QKeyEvent>
@@ -27,11 +27,12 @@ TConfirm1::TConfirm1(QWidget* main_window) : QDialog(main_window), main_window_(
     assert(main_window != nullptr);
     setObjectName(QStringLiteral("Confirm1"));
     setWindowTitle(layout_text(layout::caption));
-    setFont(font_named(dialog_font::family, dialog_font::pixels));
+    setFont(dialog_font::dialogs());
 
     Label1 = placed_label(this, "Label1", layout::label1_pos, layout_text(layout::label1_text));
     Label2 = placed_label(this, "Label2", layout::label2_pos, layout_text(layout::label2_text));
-    const QFont button_font = font_named(dialog_font::family, layout::button_font_pixels);
+    const QFont button_font =
+        dialog_font::designed(dialog_font::ms_sans_serif, layout::button_font_pixels);
     Button1 = placed_button(this, "Button1", layout::yes_rect, layout_text(layout::yes_text));
     Button1->setFont(button_font);
     Button2 = placed_button(this, "Button2", layout::no_rect, layout_text(layout::no_text));
@@ -39,7 +40,7 @@ TConfirm1::TConfirm1(QWidget* main_window) : QDialog(main_window), main_window_(
 
     connect(Button1, &QPushButton::clicked, this, &TConfirm1::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TConfirm1::Button2Click);
-    fix_dialog_size(*this, client_size_for(*this, layout::client_size));
+    fix_dialog_size(*this, layout::client_size);
 }
 
 void TConfirm1::showEvent(QShowEvent* event)
@@ -62,7 +63,7 @@ void TConfirm1::keyPressEvent(QKeyEvent* event)
 
 void TConfirm1::FormShow()
 {
-    move(main_window_->pos() + layout::offset_from_main_window);
+    place_beside(*this, *main_window_, layout::offset_from_main_window);
 }
 
 void TConfirm1::Button1Click()

@@ -5,6 +5,7 @@
 
 #include "dialog_font.h"
 #include "dialog_frame.h"
+#include "dialog_placement.h"
 #include "form_controls.h"
 #include "help_box_layout.h"
 #include "placed_controls.h"
@@ -44,17 +45,21 @@ Thelp_box::Thelp_box(QWidget* main_window, const QString& version_text, QString 
     assert(main_window != nullptr);
     setObjectName(QStringLiteral("help_box"));
     setWindowTitle(layout_text(layout::caption));
-    setFont(font_named(dialog_font::family, dialog_font::pixels));
+    setFont(dialog_font::dialogs());
 
-    // The text fills the frame and scrolls itself, wrapped at its width: a
-    // text taller and wider than the frame inside it would need two pairs of
-    // scroll bars wherever the font is wider than the one it was laid out for.
+    // The text fills the frame and scrolls itself, up and down only: its
+    // lines break where they were written, and every line fits the width.
     ScrollBox1 = placed_control<QScrollArea>(this, "ScrollBox1", layout::scroll_box_rect);
     ScrollBox1->setWidgetResizable(true);
+    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1 = new QPlainTextEdit(ScrollBox1);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setFrameShape(QFrame::NoFrame);
     Memo1->setReadOnly(true);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     set_black_text(Memo1, QPalette::Text);
     Memo1->setPlainText(rules_with_product_lines(version_text).join(QLatin1Char('\n')));
     ScrollBox1->setWidget(Memo1);
@@ -66,7 +71,7 @@ Thelp_box::Thelp_box(QWidget* main_window, const QString& version_text, QString 
 
     connect(Button1, &QPushButton::clicked, this, &Thelp_box::Button1Click);
     connect(okbutton, &QPushButton::clicked, this, &Thelp_box::close_help);
-    fix_dialog_size(*this, client_size_for(*this, layout::client_size));
+    fix_dialog_size(*this, layout::client_size);
 }
 
 QStringList Thelp_box::text_lines() const
@@ -82,7 +87,7 @@ void Thelp_box::showEvent(QShowEvent* event)
 
 void Thelp_box::FormShow()
 {
-    move(main_window_->pos() + layout::offset_from_main_window);
+    place_beside(*this, *main_window_, layout::offset_from_main_window);
 }
 
 void Thelp_box::close_help()

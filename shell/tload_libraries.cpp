@@ -4,15 +4,16 @@
 #include "tload_libraries.h"
 
 #include <QDesktopServices>
-#include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
-#include <QVBoxLayout>
 
+#include "dialog_font.h"
 #include "dialog_frame.h"
 #include "load_libraries_layout.h"
 #include "lumbra_config.h"
+#include "placed_controls.h"
+#include "window_placement.h"
 
 namespace lumbra {
 namespace layout = load_libraries_layout;
@@ -23,23 +24,20 @@ constexpr int result_cancel = 2;
 }  // namespace
 
 Tload_libraries::Tload_libraries(QWidget* parent, std::function<int()> color_depth)
-    : QDialog(parent),
-      color_depth_(std::move(color_depth)),
-      go_on_(new QPushButton(QString::fromLatin1(layout::go_on_text), this)),
-      cancel_(new QPushButton(QString::fromLatin1(layout::cancel_text), this))
+    : QDialog(parent), color_depth_(std::move(color_depth))
 {
-    setWindowTitle(QString::fromLatin1(layout::caption));
-    auto* column = new QVBoxLayout(this);
-    add_text_lines(*column, layout::text_lines);
-    column->addStretch();
+    setObjectName(QStringLiteral("load_libraries"));
+    setWindowTitle(layout_text(layout::caption));
+    setFont(dialog_font::dialogs());
+    add_text_lines(*this, layout::first_line_pos, layout::line_step, layout::text_lines);
 
-    auto* website = new QPushButton(QString::fromLatin1(layout::website_text), this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(go_on_);
-    buttons->addWidget(website);
-    buttons->addWidget(cancel_);
-    column->addLayout(buttons);
+    go_on_ = placed_button(this, "go_on", layout::go_on_rect, layout_text(layout::go_on_text));
+    auto* website =
+        placed_button(this, "website", layout::website_rect, layout_text(layout::website_text));
+    cancel_ = placed_button(this, "cancel", layout::cancel_rect, layout_text(layout::cancel_text));
+    // Tab walks the buttons as they are counted, from the right.
+    setTabOrder(go_on_, website);
+    setTabOrder(website, cancel_);
 
     go_on_->setDefault(true);
     connect(go_on_, &QPushButton::clicked, this, &Tload_libraries::go_onClick);
@@ -49,14 +47,20 @@ Tload_libraries::Tload_libraries(QWidget* parent, std::function<int()> color_dep
     fix_dialog_size(*this, layout::client_size);
 }
 
+void Tload_libraries::showEvent(QShowEvent* event)
+{
+    place_centred(*this);
+    QDialog::showEvent(event);
+}
+
 void Tload_libraries::go_onClick()
 {
     if (color_depth_() > 8) {
         done(result_ok);
         return;
     }
-    QMessageBox::critical(this, QString::fromLatin1(layout::depth_too_low_caption),
-                          QString::fromLatin1(layout::depth_too_low_text));
+    QMessageBox::critical(this, layout_text(layout::depth_too_low_caption),
+                          layout_text(layout::depth_too_low_text));
     done(result_cancel);
 }
 

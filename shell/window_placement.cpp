@@ -5,6 +5,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -24,6 +25,15 @@ QPoint placed_on_a_screen(QPoint stored, QSize size)
     }
     const QScreen* primary = QGuiApplication::primaryScreen();
     return primary != nullptr ? centred_on(primary->availableGeometry(), size) : stored;
+}
+
+void place_centred(QWidget& dialog)
+{
+    if (const QScreen* screen = dialog.screen(); screen != nullptr) {
+        // The frame as far as the window system has told it.
+        dialog.move(centred_on(screen->availableGeometry(),
+                               dialog.frameGeometry().size().expandedTo(dialog.size())));
+    }
 }
 
 }  // namespace lumbra

@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QSize>
 
+class QWidget;
+
 namespace lumbra {
 
 // The top-left corner that centres a window of `size` (frame included) on
@@ -18,5 +20,9 @@ QPoint centred_on(const QRect& screen, QSize size);
 // one of the screens is used as stored; one on no screen (a monitor that has
 // been unplugged since) centres the window on the primary screen instead.
 QPoint placed_on_a_screen(QPoint stored, QSize size);
+
+// Moves `dialog` to the centre of its screen's available area, wherever its
+// parent stands (or has not been placed yet).
+void place_centred(QWidget& dialog);
 
 }  // namespace lumbra

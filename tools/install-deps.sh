@@ -12,6 +12,8 @@ build_packages=(
   libcurl4-openssl-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-dejavu-core
+  # The faces the dialogs are laid out for: metric twins of the old Windows fonts.
+  fonts-liberation
 )
 test_packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev

@@ -115,6 +115,8 @@ fields() {
   for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libqt6network6 libcurl4 libc6; do
     grep -qE "(^|, )${library} " <<<"${depends}" || fail "Depends lacks ${library}"
   done
+  # The faces the dialogs are laid out for.
+  grep -qE "(^|, )fonts-liberation(,|$| )" <<<"${depends}" || fail "Depends lacks fonts-liberation"
 }
 
 desktop() {

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Hollowick
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "dialog_font.h"
 #include "highscores.h"
 #include "modal_player.h"
 #include "posted_record.h"
@@ -78,15 +79,14 @@ TEST_F(Highscores, LayoutAsDesigned)
     EXPECT_EQ(control<QLabel>("Label1")->text(), QStringLiteral("Local Highscores:"));
     EXPECT_EQ(control<QLabel>("Label1")->geometry().topLeft(), QPoint(8, 16));
     EXPECT_EQ(control<QLabel>("Label1")->height(), 24);
-    EXPECT_EQ(control<QLabel>("Label1")->font().pixelSize(), 19);
+    EXPECT_EQ(control<QLabel>("Label1")->font(), dialog_font::designed("MS Sans Serif", 19));
     EXPECT_EQ(control<QLabel>("Label2")->text(), QStringLiteral("Internet Highscores:"));
     const auto* memo = control<QPlainTextEdit>("Memo1");
     EXPECT_EQ(memo->geometry(), QRect(8, 8, 281, 201));
     EXPECT_EQ(memo->parentWidget()->geometry(), QRect(8, 56, 297, 217));
     EXPECT_TRUE(memo->isReadOnly());
     EXPECT_EQ(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
-    EXPECT_EQ(memo->font().family(), QStringLiteral("Times New Roman"));
-    EXPECT_EQ(memo->font().pixelSize(), 15);
+    EXPECT_EQ(memo->font(), dialog_font::designed("Times New Roman", 15));
     const auto* display = control<QPlainTextEdit>("Display");
     EXPECT_EQ(display->geometry(), QRect(8, 8, 297, 201));
     EXPECT_EQ(display->parentWidget()->geometry(), QRect(312, 56, 313, 217));
@@ -122,7 +122,9 @@ TEST_F(Highscores, FirstShowingOffersToFetchTheWebsiteHighscores)
 
 TEST_F(Highscores, OpensLeftOfTheMainWindowsTopLeftCorner)
 {
-    EXPECT_EQ(show(true).pos, QPoint(290, 200));
+    // Where the whole dialog fits on the screen.
+    main_window.move(100, 150);
+    EXPECT_EQ(show(true).pos, QPoint(90, 150));
 }
 
 TEST_F(Highscores, CaptionNamesTheModeBeingPlayed)

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Hollowick
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "dialog_font.h"
 #include "name_enter.h"
 #include "modal_player.h"
 
@@ -36,8 +37,7 @@ TEST_F(NameEnter, ControlsSitWhereTheFormPutsThem)
     EXPECT_EQ(okbtn()->text(), QStringLiteral("OK"));
     EXPECT_TRUE(okbtn()->isDefault());
     EXPECT_EQ(dialog.label3()->pos(), QPoint(8, 72));
-    EXPECT_EQ(dialog.label1()->font().family(), QStringLiteral("MS Sans Serif"));
-    EXPECT_EQ(dialog.label1()->font().pixelSize(), 13);
+    EXPECT_EQ(dialog.label1()->font(), dialog_font::designed("MS Sans Serif", 13));
     EXPECT_EQ(dialog.size(), QSize(369, 241));
 }
 

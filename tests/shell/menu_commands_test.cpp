@@ -280,7 +280,7 @@ TEST_F(MenuCommands, QuittingStoresBothHallsOfFame)
 
 TEST_F(MenuCommands, RulesAndAboutOpenBesideTheMainWindow)
 {
-    window().move(300, 200);
+    window().move(100, 100);
     QPoint rules_at;
     QPoint about_at;
     QString about_caption;

@@ -31,7 +31,7 @@ Control* control(const QWidget& dialog, const char* name)
 
 class SmallDialogs : public testing::Test {
 protected:
-    SmallDialogs() { main_window.move(300, 200); }
+    SmallDialogs() { main_window.move(100, 100); }
 
     QWidget main_window;
 };
@@ -45,7 +45,7 @@ TEST_F(SmallDialogs, EachOpensWhereItBelongsNextToTheMainWindow)
     const struct {
         QDialog* dialog;
         QPoint expected;
-    } cases[] = {{&confirm, {310, 275}}, {&help, {280, 210}}, {&about, {300, 200}}, {&notice, {265, 160}}};
+    } cases[] = {{&confirm, {110, 175}}, {&help, {80, 110}}, {&about, {100, 100}}, {&notice, {265, 160}}};
     for (const auto& c : cases) {
         c.dialog->show();
         EXPECT_EQ(c.dialog->pos(), c.expected) << c.dialog->objectName().toStdString();
