@@ -19,15 +19,15 @@ export LSAN_OPTIONS="suppressions=${suppressions}:print_suppressions=0"
 start=$SECONDS
 step() { echo "== $1 ($((SECONDS - start)) s)"; }
 
-# The score pages and the mail relay point at a closed local port, so the
-# monkey game's fetches and posts fail at once and never leave the machine.
+# The score pages point at the monkey game's own web host and the mail relay
+# at a closed local port, so its fetches and posts never leave the machine.
 step "building the tests with AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S . -B build-asan -G Ninja -DLUMBRA_BUILD_TESTS=ON -DLUMBRA_BUILD_BENCHMARKS=OFF \
   -DCMAKE_BUILD_TYPE=Debug \
   "-DCMAKE_CXX_FLAGS=-O1 -fsanitize=address,undefined -fno-omit-frame-pointer" \
   "-DCMAKE_EXE_LINKER_FLAGS=-fsanitize=address,undefined" \
-  -DLUMBRA_REGULAR_SCORE_PAGE=http://127.0.0.1:9/regular.htm \
-  -DLUMBRA_DIFFICULT_SCORE_PAGE=http://127.0.0.1:9/difficult.htm \
+  -DLUMBRA_REGULAR_SCORE_PAGE=http://127.0.0.1:48151/regular.htm \
+  -DLUMBRA_DIFFICULT_SCORE_PAGE=http://127.0.0.1:48151/difficult.htm \
   -DLUMBRA_SMTP_RELAY_HOST=127.0.0.1 -DLUMBRA_SMTP_RELAY_PORT=9
 cmake --build build-asan -j "${jobs}"
 
@@ -49,8 +49,14 @@ for seeds in fuzz/corpus/*/; do
   step "fuzzing ${target} for ${fuzz_seconds} s"
   found="build-fuzz/corpus/${target}"
   mkdir -p "${found}"
-  "build-fuzz/fuzz/${target}" -max_total_time="${fuzz_seconds}" -timeout=25 -print_final_stats=1 \
-    -artifact_prefix="build-fuzz/${target}-" "${found}" "${seeds}" 2>&1 | tail -n 40
+  log="build-fuzz/${target}.log"
+  if ! "build-fuzz/fuzz/${target}" -max_total_time="${fuzz_seconds}" -timeout=25 -print_final_stats=1 \
+       -artifact_prefix="build-fuzz/${target}-" "${found}" "${seeds}" >"${log}" 2>&1; then
+    cat "${log}"
+    echo "${target} found a fault; the input that shows it is in build-fuzz/${target}-*"
+    exit 1
+  fi
+  grep -E '^#[0-9]+[[:space:]]+DONE|average_exec_per_sec' "${log}"
 done
 
 step "playing the monkey game"

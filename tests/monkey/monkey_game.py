@@ -18,12 +18,14 @@ Needs Xvfb, xdotool and ImageMagick's import (bash tools/install-deps.sh test).
 """
 
 import collections
+import http.server
 import os
 import random
 import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 SQUARE = 40
@@ -31,6 +33,8 @@ CLIENT_HEIGHT = 411
 BOARD_TOP = 50
 SETTINGS_LINES = 20
 HALL_LINES = 29
+# Where the hardened build looks for its score pages (tools/test-hardened.sh).
+SCORE_PAGE_PORT = 48151
 REST_BOUND = 30.0      # seconds a move may take until the board is at rest again
 START_BOUND = 60.0     # seconds the program may take to show its window
 
@@ -278,12 +282,14 @@ class Monkey:
             else:
                 self.key(window, "space") if way == "go on" else self.key(window, "Tab", "Tab", "space")
         elif caption in ("Regular Game Mode Highscores", "Difficult Game mode highscores"):
-            way = choose(["OK", "internet button", "Escape"])
-            if way == "internet button":
+            # The button fetches the page, then (when an entry qualifies)
+            # posts; the posting asks for an address in a dialog of its own.
+            way = choose(["OK", "internet button", "internet button twice", "Escape"])
+            for _ in range(way.count("internet button") + way.count("twice")):
                 self.click(window, 472, 304)
                 time.sleep(1.0)
-                way = "OK"
-            self.click(window, 156, 304) if way == "OK" else self.key(window, "Escape")
+                self.answer_dialogs(but=window)
+            self.click(window, 156, 304) if way != "Escape" else self.key(window, "Escape")
         elif caption == "Open":
             way = choose(["a library", "not a library", "Escape"])
             if way == "Escape":
@@ -302,12 +308,13 @@ class Monkey:
         time.sleep(0.3)
         return True
 
-    def answer_dialogs(self):
-        """Answers every dialog the program shows, the newest first; True when
-        there was one."""
+    def answer_dialogs(self, but=None):
+        """Answers every dialog the program shows, the newest first, except
+        the window `but`; True when there was one."""
         answered = False
         for _ in range(40):
-            dialogs = [(w, name) for w, name in self.visible_windows() if not name.startswith("Lumbra ")]
+            dialogs = [(w, name) for w, name in self.visible_windows()
+                       if not name.startswith("Lumbra ") and w != but]
             if not dialogs:
                 return answered
             window, caption = max(dialogs, key=lambda d: int(d[0]))
@@ -420,6 +427,39 @@ class Monkey:
                         raise Failure("the autosaved game did not come back as it was left")
             self.check_alive()
         self.quit()
+
+
+def score_page():
+    """A page of low scores, so that the player's entries qualify and the
+    posting is offered."""
+    lines = ["<HTML><TABLE>", "<!-- first row -->"]
+    for rank in range(9):
+        lines += ["<TR>", "<TD><!--poi-->%d</TD><TD><!--nam-->Row %d</TD><TD><!--cou-->Here</TD>" % (9 - rank, rank),
+                  "</TR>"]
+    return ("\r\n".join(lines + ["</TABLE></HTML>"]) + "\r\n").encode("latin-1")
+
+
+class ScorePageHandler(http.server.BaseHTTPRequestHandler):
+    def do_GET(self):
+        page = score_page()
+        self.send_response(200)
+        self.send_header("Content-Type", "text/html")
+        self.send_header("Content-Length", str(len(page)))
+        self.end_headers()
+        self.wfile.write(page)
+
+    def log_message(self, *arguments):
+        pass
+
+
+def serve_score_pages():
+    """The score keeper's web host on this machine; none when the port is taken."""
+    try:
+        server = http.server.ThreadingHTTPServer(("127.0.0.1", SCORE_PAGE_PORT), ScorePageHandler)
+    except OSError:
+        return None
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
 
 
 def neighbours(n):
@@ -546,6 +586,7 @@ def main():
     folder = tempfile.mkdtemp(prefix="lumbra-monkey-")
     monkey = Monkey(sys.argv[1], seed, seconds, folder)
     print("monkey game: seed %d, %d s" % (seed, seconds), flush=True)
+    pages = serve_score_pages()
     try:
         monkey.play()
     except (Failure, subprocess.TimeoutExpired) as failure:
@@ -565,6 +606,8 @@ def main():
         if getattr(monkey, "xvfb", None):
             monkey.xvfb.terminate()
             monkey.xvfb.wait()
+        if pages:
+            pages.shutdown()
     kinds = collections.Counter(a.split(":")[0] if a.startswith(("menu", "dialog")) else a.split()[0]
                                 for a in monkey.actions)
     print("monkey game passed: %d actions in %d s: %s" % (

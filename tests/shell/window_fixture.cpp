@@ -32,7 +32,8 @@ std::unique_ptr<QSettings> stored_settings()
 
 void when_modal(std::function<void(QWidget& dialog)> action)
 {
-    auto* poll = new QTimer;
+    // Owned by the application, so a dialog that never opens leaks nothing.
+    auto* poll = new QTimer(QCoreApplication::instance());
     poll->setInterval(5);
     QObject::connect(poll, &QTimer::timeout, [poll, action = std::move(action)] {
         if (QWidget* dialog = QApplication::activeModalWidget()) {
