@@ -73,12 +73,13 @@ class Monkey:
 
     # --- the X display and the tools ----------------------------------------
     def start_display(self):
-        # A display number of its own, far from those other programs pick.
+        # A display number of its own, far from those other programs pick;
+        # no reset when the last client leaves, so a restart finds it ready.
         for number in range(self.rng.randrange(100, 400), 500):
             if os.path.exists("/tmp/.X%d-lock" % number):
                 continue
             self.xvfb = subprocess.Popen(
-                ["Xvfb", ":%d" % number, "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
+                ["Xvfb", ":%d" % number, "-screen", "0", "1024x768x24", "-nolisten", "tcp", "-noreset"],
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             for _ in range(100):
                 if self.xvfb.poll() is not None or os.path.exists("/tmp/.X11-unix/X%d" % number):
