@@ -398,9 +398,10 @@ class Monkey:
         self.start_display()
         write_low_hall_of_fame(self.config)
         self.launch()
+        deck = []
         while time.monotonic() < self.deadline:
             action = self.rng.choices(
-                ["move", "click", "menu", "restart"], weights=[60, 15, 20, 5])[0]
+                ["move", "click", "menu", "restart"], weights=[50, 15, 30, 5])[0]
             if action == "move":
                 picture = self.wait_for_rest()
                 move = self.pick_move(picture)
@@ -416,7 +417,11 @@ class Monkey:
                 self.click_square(n)
                 time.sleep(0.2)
             elif action == "menu":
-                self.menu(self.rng.choice(sorted(self.MENU)))
+                # Dealt from a shuffled deck, so every command comes up soon.
+                if not deck:
+                    deck = sorted(self.MENU)
+                    self.rng.shuffle(deck)
+                self.menu(deck.pop())
                 self.answer_dialogs()
             else:
                 occupied = self.quit()
