@@ -71,7 +71,7 @@ std::vector<PictureSpec> library_pictures(bool shape_marks)
                             on_tile([frame](QPainter& p) { paint_dynamite(p, frame); })});
     for (const auto& [frame, stage] : blast_frames)
         pictures.push_back({frame_name(QStringLiteral("dynamit"), frame), square_size,
-                            on_tile([stage](QPainter& p) { paint_blast(p, stage); })});
+                            on_tile([stage = stage](QPainter& p) { paint_blast(p, stage); })});
 
     for (int digit = 0; digit <= 9; ++digit)
         pictures.push_back({QStringLiteral("lcd%1").arg(digit), digit_size,

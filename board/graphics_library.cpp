@@ -3,8 +3,10 @@
 
 #include "graphics_library.h"
 
+#include "png_chunks.h"
 #include "resource_file_check.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -72,7 +74,14 @@ struct GraphicsLibrary::Impl {
     QString resource_path(const QString& file_name) const { return files.value(file_name.toLower()); }
 
     static QPixmap decode(const QString& resource_path) {
-        QImageReader reader(resource_path, "png");
+        QFile file(resource_path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        QByteArray bytes = file.readAll();
+        if (!png_chunks_fit(bytes))
+            return {};
+        QBuffer buffer(&bytes);
+        QImageReader reader(&buffer, "png");
         const QSize size = reader.size();
         if (size.width() > max_picture_side || size.height() > max_picture_side)
             return {};

@@ -2,8 +2,10 @@
 # SPDX-FileCopyrightText: 2026 Hollowick
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs the Debian 12 packages that building Lumbra needs ("play"), and
-# those its tests and benchmarks need as well ("test"). Run as root.
+# Installs the Debian 12 packages that building Lumbra needs ("play"), those
+# its tests and benchmarks need as well ("test"), and for the hardened run of
+# tools/test-hardened.sh also clang with its sanitizer and libFuzzer runtimes
+# ("hardened"). Run as root.
 set -euo pipefail
 
 build_packages=(
@@ -22,11 +24,15 @@ test_packages=(
   desktop-file-utils appstream dpkg-dev file
   lintian man-db reuse
 )
+hardened_packages=(
+  clang libclang-rt-14-dev
+)
 
 packages=("${build_packages[@]}")
-if [[ "${1:-play}" == test ]]; then
-  packages+=("${test_packages[@]}")
-fi
+case "${1:-play}" in
+  test) packages+=("${test_packages[@]}") ;;
+  hardened) packages+=("${test_packages[@]}" "${hardened_packages[@]}") ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// A picture whose chunks claim more bytes than its file holds is damaged and
+// is refused before the PNG decoder sees it, which would otherwise reserve
+// the whole claimed size (up to 2 GiB) for a file of a few hundred bytes.
+
+#include "graphics_library.h"
+#include "library_acceptance.h"
+#include "library_builder.h"
+#include "png_chunks.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+
+#include <functional>
+#include <ostream>
+
+namespace lumbra {
+namespace {
+
+QByteArray intact_png() {
+    return fixture::png_bytes({40, 40}, Qt::red);
+}
+
+// The PNG with a chunk inserted after the image data, before the closing
+// IEND chunk (its last 12 bytes).
+QByteArray with_chunk_before_end(const QByteArray& chunk) {
+    QByteArray png = intact_png();
+    return png.insert(png.size() - 12, chunk);
+}
+
+// A text chunk whose length field claims almost 2 GiB.
+const QByteArray oversized_chunk = QByteArray::fromHex("7ffffff0") + "tEXtabc";
+
+struct ChunkCase {
+    const char* name;
+    std::function<QByteArray()> bytes;
+    bool fits;
+};
+
+void PrintTo(const ChunkCase& tested, std::ostream* out) {
+    *out << tested.name;
+}
+
+class PngChunksTest : public ::testing::TestWithParam<ChunkCase> {};
+
+TEST_P(PngChunksTest, EveryChunkMustLieInsideTheFile) {
+    EXPECT_EQ(png_chunks_fit(GetParam().bytes()), GetParam().fits);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, PngChunksTest,
+    ::testing::Values(
+        ChunkCase{"intact", intact_png, true},
+        ChunkCase{"bytes_after_the_end_chunk", [] { return intact_png() + "trailing"; }, true},
+        ChunkCase{"chunk_claiming_two_gigabytes", [] { return with_chunk_before_end(oversized_chunk); }, false},
+        ChunkCase{"cut_inside_a_chunk", [] { return intact_png().left(40); }, false},
+        ChunkCase{"cut_inside_a_length_field", [] { return intact_png().left(10); }, false},
+        ChunkCase{"no_end_chunk", [] { return intact_png().chopped(12); }, false},
+        ChunkCase{"not_a_png", [] { return QByteArray("GIF89a and more bytes"); }, false},
+        ChunkCase{"empty", [] { return QByteArray(); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The most memory the test program has held so far, in KiB.
+long peak_memory_kib() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+TEST(PngChunksInLibraryTest, APictureWithAnOversizedChunkIsRefusedWithoutReservingIt) {
+    QTemporaryDir folder;
+    const QString path = fixture::build_library(
+        folder.path(), "oversized.lgr",
+        {{"empty.png", fixture::png_bytes({40, 40}, Qt::gray)},
+         {"red0005.png", with_chunk_before_end(oversized_chunk)}});
+    ASSERT_FALSE(path.isEmpty());
+    const auto library = GraphicsLibrary::open(path);
+    ASSERT_NE(library, nullptr);
+    const long before = peak_memory_kib();
+    EXPECT_TRUE(library->picture("red0005").isNull());
+    EXPECT_LT(peak_memory_kib() - before, 256 * 1024) << "the decoder reserved what the damaged chunk claims";
+    EXPECT_FALSE(library->picture("empty").isNull());
+    EXPECT_FALSE(usable_at_startup(*library));
+}
+
+}  // namespace
+}  // namespace lumbra
