@@ -37,7 +37,7 @@ void check_restore(const SettingsStore& store)
 {
     lumbra::SilentGameWindow window;
     for (int i = 0; i < SettingsStore::line_count; ++i)
-        window.settings[static_cast<std::size_t>(i)] = store.line(i).toStdString();
+        window.settings[static_cast<std::size_t>(i)] = store.number(i);
     lumbra::Spielklasse game(window, 9, 9);
     for (int n = 0; n < lumbra::Kaestchen; ++n)
         game.set_field(n, 0);
