@@ -6,7 +6,8 @@ namespace lumbra {
 
 // The program entry's work, on the application object that exists: the main
 // window with its game, the dialogs that live for the whole run, and the
-// message loop until the window closes. A failure that
+// message loop until the window closes or a logout, a shutdown or a signal
+// ends the program (which then saves what "Quit" saves). A failure that
 // reaches it, even during start-up, ends in the standard error box, and the
 // entry returns 0 as after any other end. Returns non-zero only when no
 // default graphics library could be opened (the player has been told).
