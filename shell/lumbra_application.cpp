@@ -20,6 +20,17 @@ void show_error(const QString& message)
 
 }  // namespace
 
+void show_current_failure()
+{
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        show_error(QString::fromUtf8(error.what()));
+    } catch (...) {
+        show_error(QStringLiteral("An unexpected error occurred."));
+    }
+}
+
 LumbraApplication::LumbraApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     // The names the per-user folders are made of: "posted.txt" and the
@@ -33,10 +44,8 @@ bool LumbraApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception& error) {
-        show_error(QString::fromUtf8(error.what()));
     } catch (...) {
-        show_error(QStringLiteral("An unexpected error occurred."));
+        show_current_failure();
     }
     return false;
 }

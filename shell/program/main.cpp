@@ -1,23 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Hollowick
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The program entry: the application, the main window with its game, the
-// dialogs that live for the whole run, and the message loop.
-
-#include <cstdlib>
+// The program entry: the application object, then the game until it ends.
 
 #include "lumbra_application.h"
-#include "main_window.h"
-#include "program_dialogs.h"
+#include "program_entry.h"
 
 int main(int argc, char** argv)
 {
     lumbra::LumbraApplication application(argc, argv);
-    lumbra::TForm1 window;
-    if (!window.init()) {
-        return EXIT_FAILURE;
-    }
-    lumbra::create_program_dialogs(window);
-    window.show();
-    return application.exec();
+    return lumbra::run_program();
 }
