@@ -15,7 +15,7 @@ void add_text_lines(QWidget& parent, QPoint first, int step, std::span<const cha
     int number = 1;
     for (const char* line : lines) {
         const QByteArray name = "Label" + QByteArray::number(number++);
-        placed_label(&parent, name.constData(), pos, layout_text(line));
+        placed_label(&parent, name.constData(), pos, program_text(line));
         pos.ry() += step;
     }
 }

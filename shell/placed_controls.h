@@ -10,17 +10,13 @@
 #include <QSize>
 #include <QString>
 
+#include "program_text.h"
+
 class QLabel;
 class QPushButton;
 class QWidget;
 
 namespace lumbra {
-
-// A text of a layout in forms/; they are all plain ASCII.
-inline QString layout_text(const char* text)
-{
-    return QString::fromLatin1(text);
-}
 
 // A label of `parent` at `pos`, as wide as its text, in black.
 QLabel* placed_label(QWidget* parent, const char* object_name, QPoint pos, const QString& text);

@@ -23,14 +23,14 @@ namespace layout = autosave_notify_layout;
 Tautosave_notify1::Tautosave_notify1(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("autosave_notify1"));
-    setWindowTitle(layout_text(layout::caption));
+    setWindowTitle(program_text(layout::caption));
     setFont(dialog_font::dialogs());
 
-    Label1 = placed_label(this, "Label1", layout::label1_pos, layout_text(layout::label1_text));
-    Label2 = placed_label(this, "Label2", layout::label2_pos, layout_text(layout::label2_text));
+    Label1 = placed_label(this, "Label1", layout::label1_pos, program_text(layout::label1_text));
+    Label2 = placed_label(this, "Label2", layout::label2_pos, program_text(layout::label2_text));
     CheckBox1 = placed_control<QCheckBox>(this, "CheckBox1", layout::check_box_rect);
-    CheckBox1->setText(layout_text(layout::check_box_text));
-    Button1 = placed_button(this, "Button1", layout::ok_rect, layout_text(layout::ok_text));
+    CheckBox1->setText(program_text(layout::check_box_text));
+    Button1 = placed_button(this, "Button1", layout::ok_rect, program_text(layout::ok_text));
     Button1->setDefault(true);
 
     connect(CheckBox1, &QCheckBox::clicked, this,

@@ -28,10 +28,10 @@ namespace layout = help_box_layout;
 // product and contact lines below, each group set off by a line of one blank.
 QStringList rules_with_product_lines(const QString& version_text)
 {
-    const QString blank = layout_text(layout::blank_line);
+    const QString blank = program_text(layout::blank_line);
     QStringList lines{blank, product_line(version_text)};
     for (const char* line : layout::rules_text) {
-        lines.append(layout_text(line));
+        lines.append(program_text(line));
     }
     lines << blank << web_site_line() << blank << product_name_line() << contact_line() << blank;
     return lines;
@@ -44,7 +44,7 @@ Thelp_box::Thelp_box(QWidget* main_window, const QString& version_text, QString 
 {
     assert(main_window != nullptr);
     setObjectName(QStringLiteral("help_box"));
-    setWindowTitle(layout_text(layout::caption));
+    setWindowTitle(program_text(layout::caption));
     setFont(dialog_font::dialogs());
 
     // The text fills the frame and scrolls itself, up and down only: its
@@ -65,8 +65,8 @@ Thelp_box::Thelp_box(QWidget* main_window, const QString& version_text, QString 
     ScrollBox1->setWidget(Memo1);
 
     Button1 = placed_button(this, "Button1", layout::manual_button_rect,
-                            layout_text(layout::manual_button_text));
-    okbutton = placed_button(this, "okbutton", layout::ok_rect, layout_text(layout::ok_text));
+                            program_text(layout::manual_button_text));
+    okbutton = placed_button(this, "okbutton", layout::ok_rect, program_text(layout::ok_text));
     okbutton->setDefault(true);
 
     connect(Button1, &QPushButton::clicked, this, &Thelp_box::Button1Click);
