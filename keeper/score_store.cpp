@@ -103,9 +103,14 @@ ScoreStore::ScoreStore(const StoreConfig& config) : connection_(unique_connectio
         throw StoreUnavailable("the Qt SQL driver for " + config.driver.toStdString() + " is not installed");
     if (!db.open())
         throw StoreUnavailable(db.lastError().text().toStdString());
+    // Statements that make tables take no values, and PostgreSQL cannot
+    // prepare them.
     for (const QString& statement : schema(sqlite ? QStringLiteral("INTEGER PRIMARY KEY")
-                                                  : QStringLiteral("BIGSERIAL PRIMARY KEY")))
-        Query(connection_, statement).run();
+                                                  : QStringLiteral("BIGSERIAL PRIMARY KEY"))) {
+        QSqlQuery make(db);
+        if (!make.exec(statement))
+            throw StoreUnavailable(make.lastError().text().toStdString());
+    }
 }
 
 ScoreStore::~ScoreStore()

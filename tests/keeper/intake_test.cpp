@@ -138,15 +138,13 @@ TEST_F(KeeperFixture, a_redelivered_mail_is_kept_once)
 TEST_F(KeeperFixture, an_unavailable_store_makes_the_mail_server_try_again_and_nothing_is_lost)
 {
     const StoreConfig reachable = store_;
-    store_.path = path(QStringLiteral("no such folder/scores.sqlite"));
-    configure();
+    configure_store(unreachable_store());
     const QByteArray mail = with_message_id(latin1_mail(), QStringLiteral("2@example.net"));
     const KeeperRun refused = deliver(mail);
     EXPECT_EQ(refused.code, EX_TEMPFAIL);
     EXPECT_TRUE(refused.log.join(u'\n').contains(QStringLiteral("try again later")));
 
-    store_ = reachable;
-    configure();
+    configure_store(reachable);
     EXPECT_EQ(deliver(mail).code, EX_OK);
     EXPECT_EQ(kept(QStringLiteral("pending")), latin_entries);
 }

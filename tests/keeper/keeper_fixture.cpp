@@ -9,6 +9,9 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTextStream>
 
 namespace lumbra::keeper::testing_keeper {
@@ -72,10 +75,56 @@ QByteArray with_message_id(const QByteArray& mail, const QString& message_id)
     return "Message-ID: <" + message_id.toUtf8() + ">\r\n" + mail;
 }
 
+// A new, empty database on the test's PostgreSQL server.
+static StoreConfig fresh_postgresql_database(int port)
+{
+    static int count = 0;
+    StoreConfig store;
+    store.driver = QStringLiteral("postgresql");
+    store.host = QStringLiteral("127.0.0.1");
+    store.port = port;
+    store.user = QStringLiteral("lumbra");
+    store.database = QStringLiteral("keeper_test_%1").arg(++count);
+    {
+        QSqlDatabase server = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), QStringLiteral("test-server"));
+        server.setHostName(store.host);
+        server.setPort(port);
+        server.setUserName(store.user);
+        server.setDatabaseName(QStringLiteral("postgres"));
+        EXPECT_TRUE(server.open()) << server.lastError().text().toStdString();
+        QSqlQuery(server).exec(QStringLiteral("DROP DATABASE IF EXISTS ") + store.database);
+        QSqlQuery create(server);
+        EXPECT_TRUE(create.exec(QStringLiteral("CREATE DATABASE ") + store.database))
+            << create.lastError().text().toStdString();
+        server.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("test-server"));
+    return store;
+}
+
 KeeperFixture::KeeperFixture() : config_path_(folder_.filePath(QStringLiteral("keeper.conf")))
 {
     QDir(folder_.path()).mkdir(QStringLiteral("www"));
-    store_.path = path(QStringLiteral("scores.sqlite"));
+    const int postgresql_port = qEnvironmentVariableIntValue("LUMBRA_KEEPER_POSTGRESQL_PORT");
+    if (postgresql_port > 0) {
+        store_ = fresh_postgresql_database(postgresql_port);
+    } else {
+        store_.path = path(QStringLiteral("scores.sqlite"));
+    }
+    configure();
+}
+
+StoreConfig KeeperFixture::unreachable_store() const
+{
+    StoreConfig store = store_;
+    store.path = path(QStringLiteral("no such folder/scores.sqlite"));
+    store.port = 1;  // nothing listens there
+    return store;
+}
+
+void KeeperFixture::configure_store(const StoreConfig& store)
+{
+    store_ = store;
     configure();
 }
 
@@ -84,8 +133,9 @@ void KeeperFixture::configure(const QString& extra_lines)
     QFile file(config_path_);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     QTextStream out(&file);
-    out << "# written by the test\n[store]\npath = " << store_.path << "\n[pages]\nweb_root = "
-        << path(QStringLiteral("www")) << "\n"
+    out << "# written by the test\n[store]\ndriver = " << store_.driver << "\npath = " << store_.path
+        << "\nhost = " << store_.host << "\nport = " << store_.port << "\ndatabase = " << store_.database
+        << "\nuser = " << store_.user << "\n[pages]\nweb_root = " << path(QStringLiteral("www")) << "\n"
         << extra_lines << "\n";
 }
 

@@ -35,13 +35,20 @@ QByteArray with_message_id(const QByteArray& mail, const QString& message_id);
 
 score entry(qint32 points, const QString& name, const QString& country = QString());
 
+// Each test's store: a fresh SQLite file, or, when the environment names a
+// PostgreSQL server (LUMBRA_KEEPER_POSTGRESQL_PORT, on 127.0.0.1, as the
+// script beside this file starts one), a fresh database on it.
 class KeeperFixture : public testing::Test {
 protected:
     KeeperFixture();
 
+    // A store of the same kind that cannot be reached.
+    StoreConfig unreachable_store() const;
+
     // Writes the config file: the defaults but for the store and web root
     // in the temporary folder, plus these lines (a "[group]" line first).
     void configure(const QString& extra_lines = QString());
+    void configure_store(const StoreConfig& store);
     KeeperRun keeper(const QStringList& arguments, const QByteArray& input = QByteArray(),
                const QDateTime& now = QDateTime::currentDateTimeUtc());
     KeeperRun deliver(const QByteArray& mail, const QDateTime& now = QDateTime::currentDateTimeUtc())
