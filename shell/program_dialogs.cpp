@@ -25,8 +25,9 @@ void create_program_dialogs(TForm1& window)
                                      window.shipped_file(QString::fromLatin1(help_box_layout::manual_file)));
     dialogs.load_libraries = new Tload_libraries(&window, [&window] { return window.color_depth(); });
 
-    // A posted score reports the program's version and the player's screen.
-    InternetSettings internet = InternetSettings::built_in();
+    // The addresses as installed; a posted score reports the program's
+    // version and the player's screen.
+    InternetSettings internet = InternetSettings::configured();
     internet.version_text = window.version_text();
     internet.color_depth = [&window] { return window.color_depth(); };
     dialogs.highscores->set_internet_settings(internet);

@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "entry_rules.h"
+
+#include <QList>
+
+namespace lumbra::keeper {
+namespace {
+
+bool dropped(char32_t c)
+{
+    // Controls, line and paragraph breaks, and the bidirectional overrides
+    // and isolates that would let a name turn the rows around it.
+    const QChar::Category category = QChar::category(c);
+    return category == QChar::Other_Control || category == QChar::Separator_Line ||
+           category == QChar::Separator_Paragraph || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+}  // namespace
+
+QString clean_text(const QString& text, int longest)
+{
+    QList<uint> kept;
+    for (uint c : text.toUcs4()) {
+        if (!dropped(c))
+            kept.append(c);
+    }
+    QString cleaned = QString::fromUcs4(reinterpret_cast<const char32_t*>(kept.constData()), kept.size()).simplified();
+    const QList<uint> points = cleaned.toUcs4();
+    if (points.size() > longest)
+        cleaned = QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), longest).trimmed();
+    return cleaned;
+}
+
+QString entry_problem(const ArrivedEntry& entry, const RuleConfig& rules)
+{
+    if (entry.points < rules.min_points || entry.points > rules.max_points)
+        return QStringLiteral("points outside %1 to %2").arg(rules.min_points).arg(rules.max_points);
+    if (entry.name.isEmpty())
+        return QStringLiteral("no name");
+    return {};
+}
+
+}  // namespace lumbra::keeper

@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "score_page_writer.h"
+
+#include "score_page.h"
+
+#include <QStringList>
+
+namespace lumbra::keeper {
+
+QString published_text(const QString& text)
+{
+    QString published = text;
+    published.replace(u'<', QChar(0xFF1C)).replace(u'>', QChar(0xFF1E)).replace(u'&', QChar(0xFF06));
+    published.replace(QLatin1StringView("cou"), QStringLiteral("co\u2060u"));
+    return published;
+}
+
+QList<score> published_rows(const QList<score>& rows)
+{
+    QList<score> published;
+    for (const score& row : rows.mid(0, score_table_rows)) {
+        score shown = row;
+        shown.name = published_text(row.name);
+        shown.country = published_text(row.country);
+        published.append(shown);
+    }
+    while (published.size() < score_table_rows)
+        published.append(score());
+    return published;
+}
+
+QString score_page(Mode mode, const QList<score>& rows)
+{
+    const QString title = QStringLiteral("Lumbra high scores: %1 mode").arg(mode_name(mode));
+    QStringList lines = {
+        QStringLiteral("<!DOCTYPE html>"),
+        QStringLiteral("<html lang=\"en\">"),
+        QStringLiteral("<head>"),
+        QStringLiteral("<meta charset=\"utf-8\">"),
+        QStringLiteral("<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'\">"),
+        QStringLiteral("<title>%1</title>").arg(title),
+        QStringLiteral("<style>table{border-collapse:collapse}td,th{padding:2px 12px;text-align:left}"
+                       "td:nth-child(2){text-align:right}</style>"),
+        QStringLiteral("</head>"),
+        QStringLiteral("<body>"),
+        QStringLiteral("<h1>%1</h1>").arg(title),
+        QStringLiteral("<table>"),
+        QStringLiteral("<thead><tr><th>Rank</th><th>Points</th><th>Name</th><th>Country</th></tr></thead>"),
+        QStringLiteral("<tbody>"),
+        // The game counts its rows from this line: each row is the line
+        // after a rank comment, three lines below the row before.
+        QStringLiteral("<!-- first row -->"),
+    };
+    for (int r = 0; r < score_table_rows; ++r) {
+        const score row = r < rows.size() ? rows[r] : score();
+        lines.append(QStringLiteral("<!-- rank %1 -->").arg(r + 1));
+        lines.append(QStringLiteral("<tr><td>%1</td><td><!--poi-->%2</TD><td><!--nam-->%3</TD><td><!--cou-->%4</TD></tr>")
+                         .arg(r + 1)
+                         .arg(row.points)
+                         .arg(row.name, row.country));
+        lines.append(QString());
+    }
+    lines.append({QStringLiteral("</tbody>"), QStringLiteral("</table>"), QStringLiteral("</body>"),
+                  QStringLiteral("</html>")});
+    return lines.join(u'\n');
+}
+
+}  // namespace lumbra::keeper

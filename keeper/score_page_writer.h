@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "score.h"
+#include "score_mail_reader.h"
+
+#include <QList>
+#include <QString>
+
+namespace lumbra::keeper {
+
+// A name or country as the page shows it. The game reads a row's cells by
+// the keywords "poi", "nam" and "cou" and ends each at "</TD", and a browser
+// must find no markup in a name, so:
+//   "<" becomes "＜" (U+FF1C), ">" becomes "＞" (U+FF1E), "&" becomes "＆" (U+FF06),
+//   "cou" becomes "co", U+2060 WORD JOINER, "u" (unseen in a browser),
+// and the game reads back exactly this published form. Everything else,
+// in any script, is published as it is.
+QString published_text(const QString& text);
+
+// The page of one mode: a valid HTML page in UTF-8 whose nine table rows
+// stand where the game's reader looks for them (the second, fifth, ...
+// line after the line "<!-- first row -->"); rows beyond `rows` read as
+// 0 points and no name. The rows must already be in their published form.
+QString score_page(Mode mode, const QList<score>& rows);
+
+// The rows in their published form, as many as the page holds.
+QList<score> published_rows(const QList<score>& rows);
+
+}  // namespace lumbra::keeper

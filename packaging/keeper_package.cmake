@@ -1,0 +1,26 @@
+# SPDX-FileCopyrightText: 2026 Hollowick
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# A second package from the same CPack run: lumbra-keeper, the score keeper
+# that clubs and families host (keeper/). Everything installed without a
+# component stays in the game's package, lumbra, as before.
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL Unspecified keeper)
+set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_NAME lumbra)
+# CPack puts the one project summary in front of every component's
+# description; each package says its own summary instead, the game's as before.
+set(CPACK_DEBIAN_UNSPECIFIED_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}\n${CPACK_PACKAGE_DESCRIPTION}")
+unset(CPACK_PACKAGE_DESCRIPTION_SUMMARY)
+
+set(CPACK_DEBIAN_KEEPER_PACKAGE_NAME lumbra-keeper)
+set(CPACK_DEBIAN_KEEPER_PACKAGE_SECTION misc)
+set(CPACK_DEBIAN_KEEPER_DESCRIPTION [=[score keeper for Lumbra's internet high scores
+lumbra-keeper keeps the scores that players of the board game Lumbra post
+by mail and publishes the high-score pages the game reads. A mail server
+(Postfix) pipes each score mail to it; entries are kept in SQLite or
+PostgreSQL, wait for a moderator's approval, and are written as static
+pages that a web server (nginx) serves.]=])
+# The store's drivers are plugins that the library scan cannot see.
+set(CPACK_DEBIAN_KEEPER_PACKAGE_DEPENDS "libqt6sql6-sqlite")
+set(CPACK_DEBIAN_KEEPER_PACKAGE_RECOMMENDS "postfix | mail-transport-agent, nginx | httpd")
+set(CPACK_DEBIAN_KEEPER_PACKAGE_SUGGESTS "libqt6sql6-psql")

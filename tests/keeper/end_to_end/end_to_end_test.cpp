@@ -1,0 +1,117 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The whole road of a posted score with real servers only: the game's own
+// mail client posts to a Postfix on 127.0.0.1, Postfix pipes the mail into
+// lumbra-keeper, the entry is approved and published, an nginx on 127.0.0.1
+// serves the page, and the game's own fetcher and evaluation read the row
+// back and no longer offer it. end_to_end_check.sh starts the servers and
+// names them in the environment; without them the test is skipped.
+#include "internet_settings.h"
+#include "score_evaluation.h"
+#include "score_mail.h"
+#include "score_page_fetcher.h"
+#include "score_page_fixture.h"
+#include "smtp_client.h"
+
+#include "qstring_printing.h"
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace lumbra {
+namespace {
+
+QString environment(const char* name)
+{
+    return qEnvironmentVariable(name);
+}
+
+// Runs a command of the keeper as the moderator would and gives its output.
+QString keeper(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(environment("LUMBRA_E2E_KEEPER"),
+                  QStringList{QStringLiteral("--config"), environment("LUMBRA_E2E_KEEPER_CONFIG")} + arguments);
+    EXPECT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The entries waiting for a decision once the mail server has delivered.
+QStringList pending_after_delivery()
+{
+    const QDeadlineTimer deadline(60000);
+    while (!deadline.hasExpired()) {
+        const QStringList lines = keeper({QStringLiteral("pending")}).split(u'\n', Qt::SkipEmptyParts);
+        if (!lines.isEmpty())
+            return lines;
+        QThread::msleep(200);
+    }
+    return {};
+}
+
+TEST(EndToEnd, a_posted_score_is_approved_published_and_read_back_by_the_game)
+{
+    if (environment("LUMBRA_E2E_SMTP_PORT").isEmpty())
+        GTEST_SKIP() << "run by end_to_end_check.sh, which starts Postfix and nginx";
+    const QUrl page(QStringLiteral("http://127.0.0.1:%1/lumbra/regular.htm").arg(environment("LUMBRA_E2E_HTTP_PORT")));
+    QTemporaryDir fetched;
+    ScorePageFetcher fetcher;
+    fetcher.set_folder(fetched.path());
+
+    // The player holds two entries the empty page has no row for.
+    const QList<score> entries = {testing_pages::row(1777, QStringLiteral("\u00c5sa \u00d6berg")),
+                                  testing_pages::row(1500, QStringLiteral("\u674e\u5c0f\u9f99"))};
+    const QStringList hall = testing_pages::hall_of_fame(entries);
+    const PageFetchResult empty_page = fetcher.fetch(page);
+    ASSERT_TRUE(empty_page.succeeded);
+    QStringList posted;
+    const std::optional<ScoreEvaluation> before = evaluate_page(empty_page.page_text.split(u'\n'), hall, posted);
+    ASSERT_TRUE(before.has_value());
+    ASSERT_TRUE(before->any_qualifies());
+
+    // Posted as the high-score dialog posts them.
+    QStringList body = score_mail_head(true, QStringLiteral("2.51"), 24);
+    body.append(QStringLiteral("asa@example.net"));
+    body += score_entry_lines(before->web_rows, before->post_index, QStringLiteral("Sverige"));
+    const ScoreMailAddresses addresses{QStringLiteral("scores@keeper.test"), QStringLiteral("archive@keeper.test")};
+    SmtpSettings relay;
+    relay.relay_host = QStringLiteral("127.0.0.1");
+    relay.relay_port = environment("LUMBRA_E2E_SMTP_PORT").toInt();
+    relay.helo_name = QStringLiteral("lumbra");
+    SmtpClient client;
+    client.set_settings(relay);
+    QStringList trace;
+    QObject::connect(&client, &SmtpClient::trace, [&trace](const QString& line) { trace.append(line); });
+    ASSERT_TRUE(client.send(score_mail(QStringLiteral("asa@example.net"), true, body, addresses)))
+        << trace.join(u'\n').toStdString();
+
+    // Both recipients reach the keeper; the mail is kept once.
+    const QStringList waiting = pending_after_delivery();
+    ASSERT_EQ(waiting.size(), 2) << waiting.join(u'\n').toStdString();
+    QStringList ids;
+    for (const QString& line : waiting)
+        ids.append(line.section(u'\t', 0, 0));
+    keeper(QStringList{QStringLiteral("approve")} + ids);
+
+    const PageFetchResult published = fetcher.fetch(page);
+    ASSERT_TRUE(published.succeeded);
+    const std::optional<QList<score>> rows = read_web_table(published.page_text.split(u'\n'));
+    ASSERT_TRUE(rows.has_value());
+    EXPECT_EQ(rows->at(0), testing_pages::row(1777, QStringLiteral("\u00c5sa \u00d6berg"), QStringLiteral("Sverige")));
+    EXPECT_EQ(rows->at(1), testing_pages::row(1500, QStringLiteral("\u674e\u5c0f\u9f99"), QStringLiteral("Sverige")));
+
+    // Even with an empty record of posted scores the game offers neither again.
+    QStringList nothing_posted;
+    const std::optional<ScoreEvaluation> after = evaluate_page(published.page_text.split(u'\n'), hall, nothing_posted);
+    ASSERT_TRUE(after.has_value());
+    EXPECT_FALSE(after->any_qualifies());
+}
+
+}  // namespace
+}  // namespace lumbra

@@ -1,0 +1,102 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "keeper_fixture.h"
+
+#include "qstring_printing.h"
+
+#include <sysexits.h>
+
+namespace lumbra::keeper::testing_keeper {
+namespace {
+
+QList<score> padded(QList<score> rows)
+{
+    while (rows.size() < 9)
+        rows.append(score());
+    return rows;
+}
+
+TEST_F(KeeperFixture, entries_wait_until_approved_and_only_approved_ones_are_published)
+{
+    deliver(game_mail(true, {entry(300, QStringLiteral("Ann")), entry(200, QStringLiteral("Bo"))}, QStringLiteral("NO")));
+    deliver(game_mail(false, {entry(900, QStringLiteral("Cy"))}, QStringLiteral("SE")));
+
+    const KeeperRun listed = keeper({QStringLiteral("pending")});
+    EXPECT_EQ(listed.code, EX_OK);
+    const QStringList lines = listed.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("1\tregular\t300\tAnn\tNO\t<ann@example.net>\t"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("3\tdifficult\t900\tCy\tSE\t"))) << lines[2].toStdString();
+
+    EXPECT_EQ(keeper({QStringLiteral("approve"), QStringLiteral("1"), QStringLiteral("3")}).code, EX_OK);
+    EXPECT_EQ(keeper({QStringLiteral("reject"), QStringLiteral("2")}).code, EX_OK);
+    EXPECT_EQ(page_rows("regular.htm"), padded({entry(300, QStringLiteral("Ann"), QStringLiteral("NO"))}));
+    EXPECT_EQ(page_rows("difficult.htm"), padded({entry(900, QStringLiteral("Cy"), QStringLiteral("SE"))}));
+    EXPECT_EQ(kept(QStringLiteral("rejected")), QStringList({QStringLiteral("200 Bo / NO")}));
+    EXPECT_TRUE(keeper({QStringLiteral("pending")}).out.isEmpty());
+}
+
+TEST_F(KeeperFixture, a_decision_on_an_entry_that_is_not_waiting_is_refused_and_changes_nothing_else)
+{
+    deliver(game_mail(true, {entry(300, QStringLiteral("Ann")), entry(200, QStringLiteral("Bo"))}, QStringLiteral("NO")));
+    EXPECT_EQ(keeper({QStringLiteral("reject"), QStringLiteral("1")}).code, EX_OK);
+    const KeeperRun again = keeper({QStringLiteral("approve"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("77")});
+    EXPECT_EQ(again.code, EX_DATAERR);
+    EXPECT_EQ(again.out, QStringLiteral("approved 2\n"));
+    EXPECT_EQ(again.log, QStringList({QStringLiteral("entry 1 is not waiting for a decision"),
+                                      QStringLiteral("entry 77 is not waiting for a decision")}));
+    EXPECT_EQ(page_rows("regular.htm"), padded({entry(200, QStringLiteral("Bo"), QStringLiteral("NO"))}));
+}
+
+TEST_F(KeeperFixture, auto_publish_puts_a_delivered_entry_on_the_page_at_once)
+{
+    configure(QStringLiteral("auto_publish = true\n"));
+    deliver(game_mail(true, {entry(300, QStringLiteral("Ann")), entry(200, QStringLiteral("Bo"))}, QStringLiteral("NO")));
+    EXPECT_EQ(page_rows("regular.htm"),
+              padded({entry(300, QStringLiteral("Ann"), QStringLiteral("NO")), entry(200, QStringLiteral("Bo"), QStringLiteral("NO"))}));
+}
+
+TEST_F(KeeperFixture, the_page_shows_each_name_once_at_its_best_and_nine_names_at_most)
+{
+    configure(QStringLiteral("auto_publish = true\n"));
+    for (int i = 0; i < 12; ++i)
+        deliver(game_mail(true, {entry(100 + 10 * i, QStringLiteral("P%1").arg(i % 10))}, QStringLiteral("X")));
+    deliver(game_mail(true, {entry(150, QStringLiteral("Tie"))}, QStringLiteral("Late")));
+    QList<score> expected = {entry(210, QStringLiteral("P1"), QStringLiteral("X")),
+                             entry(200, QStringLiteral("P0"), QStringLiteral("X"))};
+    for (int i = 9; i >= 2; --i) {
+        if (i == 4)
+            expected.append(entry(150, QStringLiteral("Tie"), QStringLiteral("Late")));  // below the earlier 150
+        if (expected.size() < 9)
+            expected.append(entry(100 + 10 * i, QStringLiteral("P%1").arg(i), QStringLiteral("X")));
+    }
+    EXPECT_EQ(page_rows("regular.htm"), expected);
+}
+
+TEST_F(KeeperFixture, commands_say_how_they_are_used)
+{
+    for (const QStringList& wrong : {QStringList(), QStringList{QStringLiteral("destroy")},
+                                     QStringList{QStringLiteral("approve")},
+                                     QStringList{QStringLiteral("approve"), QStringLiteral("x1")},
+                                     QStringList{QStringLiteral("publish"), QStringLiteral("now")}}) {
+        const KeeperRun run = keeper(wrong);
+        EXPECT_EQ(run.code, EX_USAGE) << wrong.join(u' ').toStdString();
+        EXPECT_FALSE(run.log.isEmpty());
+    }
+}
+
+TEST_F(KeeperFixture, publish_writes_both_pages_and_says_when_it_cannot)
+{
+    EXPECT_EQ(keeper({QStringLiteral("publish")}).code, EX_OK);
+    EXPECT_EQ(page_rows("regular.htm"), padded({}));
+    EXPECT_EQ(page_rows("difficult.htm"), padded({}));
+
+    configure(QStringLiteral("web_root = ") + path(QStringLiteral("gone")) + u'\n');
+    const KeeperRun run = keeper({QStringLiteral("publish")});
+    EXPECT_EQ(run.code, EX_CANTCREAT);
+    EXPECT_TRUE(run.log.join(u'\n').contains(QStringLiteral("cannot write"))) << run.log.join(u'\n').toStdString();
+}
+
+}  // namespace
+}  // namespace lumbra::keeper::testing_keeper
