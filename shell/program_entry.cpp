@@ -4,6 +4,7 @@
 #include "program_entry.h"
 
 #include <QApplication>
+#include <QDialog>
 
 #include <cstdlib>
 
@@ -17,20 +18,35 @@ namespace lumbra {
 int run_program(StartOptions options)
 {
     try {
-        // Caught from the start: a signal during start-up waits until the
-        // game is built and the message loop runs.
         ShutdownRequests shutdown_requests;
         TForm1 window(std::move(options));
+        bool started = false;
+        bool stop_asked = false;
+        shutdown_requests.listen([&window, &started, &stop_asked] {
+            stop_asked = true;
+            if (started) {
+                // "Quit" closes the window, which runs the shutdown. Every
+                // event loop then ends, a modal dialog's too.
+                window.exit();
+                QCoreApplication::exit(0);
+                return;
+            }
+            // A dialog of the start-up (a missing library, the colour-depth
+            // warning, the restored-game notice) gives way; the start then
+            // ends in the shutdown below, so a restored game is saved again.
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                dialog->reject();
+            }
+        });
         if (!window.init()) {
             return EXIT_FAILURE;
         }
         create_program_dialogs(window);
-        shutdown_requests.listen([&window] {
-            // "Quit" closes the window, which runs the shutdown. Every event
-            // loop then ends, a modal dialog's too, and no new one starts.
+        if (stop_asked) {
             window.exit();
-            QCoreApplication::exit(0);
-        });
+            return 0;
+        }
+        started = true;
         window.show();
         return QApplication::exec();
     } catch (...) {

@@ -255,6 +255,29 @@ TEST_F(RealProgram, EndsOnASignalWithADialogOpen)
     EXPECT_EQ(stored_settings().number(lumbra::SettingsStore::window_left), 123);
 }
 
+// A session may also end while a start-up dialog waits for the player. The
+// restored game's notice is such a dialog, and the game it announces is in
+// memory only: it must be saved again, not lost.
+TEST_F(RealProgram, EndsOnASignalDuringStartUpAndKeepsTheRestoredGame)
+{
+    using lumbra::SettingsStore;
+    start_program();
+    QString window = main_window();
+    ASSERT_FALSE(window.isEmpty());
+    type_keys(window, {"alt+s", "Down", "Down", "Down", "Return"});
+    quit_through_menu(window);
+    const QString board = stored_settings().line(SettingsStore::saved_colours);
+    ASSERT_EQ(board.size(), 81);
+
+    start_program();
+    ASSERT_FALSE(window_named(QStringLiteral("The game goes on...")).isEmpty()) << "no game was restored";
+    ::kill(static_cast<pid_t>(program_.processId()), SIGTERM);
+    ASSERT_TRUE(program_.waitForFinished(20000)) << "the program did not end";
+    EXPECT_EQ(program_.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program_.exitCode(), 0);
+    EXPECT_EQ(stored_settings().line(SettingsStore::saved_colours), board);
+}
+
 INSTANTIATE_TEST_SUITE_P(Signals, StoppedBySignal,
                          testing::Values(StopSignal{SIGTERM, "TERM"}, StopSignal{SIGINT, "INT"},
                                          StopSignal{SIGHUP, "HUP"}),
