@@ -2,10 +2,12 @@
 
 #include "form_controls.h"
 #include "name_enter_form.h"
+#include "one_line.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
 
 #include <cassert>
 #include <initializer_list>
@@ -23,6 +25,19 @@ QLabel* make_label(QWidget* parent, const char* object_name, QPoint pos)
     set_black_text(label, QPalette::WindowText);
     return label;
 }
+
+// Whatever is typed or pasted stays on one line: line breaks and other control
+// characters become blanks as they arrive.
+class OneLine : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int&) const override
+    {
+        input = as_one_line(input);
+        return Acceptable;
+    }
+};
 
 }  // namespace
 
@@ -44,8 +59,11 @@ Tname_enter::Tname_enter(QWidget* main_window)
     Edit3 = placed_control<QLineEdit>(this, "Edit3", form::edit3_rect);
     set_window_height(form::full_window_height);
 
-    for (QLineEdit* edit : {Edit1, Edit2, Edit3})
+    auto* one_line = new OneLine(this);
+    for (QLineEdit* edit : {Edit1, Edit2, Edit3}) {
+        edit->setValidator(one_line);
         connect(edit, &QLineEdit::textChanged, this, &Tname_enter::Edit1Change);
+    }
     connect(okbtn, &QPushButton::clicked, this, &Tname_enter::okbtnClick);
 }
 

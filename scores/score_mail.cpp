@@ -1,6 +1,7 @@
 #include "score_mail.h"
 
 #include "lumbra_config.h"
+#include "one_line.h"
 
 #include <QRegularExpression>
 
@@ -76,7 +77,7 @@ QString address_problem(const QString& address)
 
 QString country_problem(const QString& country)
 {
-    const bool one_line = std::none_of(country.cbegin(), country.cend(), breaks_mail_line);
+    const bool one_line = std::none_of(country.cbegin(), country.cend(), breaks_line);
     if (one_line && !country.isEmpty() && country.size() <= longest_country)
         return QString();
     return QStringLiteral("Please type your country on one line, in at most %1 characters.").arg(longest_country);

@@ -511,7 +511,7 @@ TEST_F(HighscoresInternet, AddressThatIsNoPlainAddressIsRefusedInTheDialog)
     ready_to_post({row(300, QStringLiteral("Ann"))});
     will_type(QStringLiteral("ann@example.org>\r\nRCPT TO:<x@example.org"), QStringLiteral("Peru"));
     will_read_message();
-    will_type(QStringLiteral("ann@example.org"), QStringLiteral("Peru\r\n.\r\nQUIT"));
+    will_type(QStringLiteral("ann@example.org"), QString(61, u'x'));
     will_read_message();
     will_type(QStringLiteral(" ann@example.org "), QStringLiteral("Peru"));
     will_read_message();

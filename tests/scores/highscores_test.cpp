@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, BadPostedRecord,
     testing::Values(
         BadRecordCase{"missing", [] { QFile::remove(posted_record_path()); }},
-        BadRecordCase{"binary", [] { write_posted(QByteArray("\0\1\2\3", 4)); }},
+        BadRecordCase{"larger_than_any_record", [] { write_posted(QByteArray(1024 * 1024 + 1, '1')); }},
         BadRecordCase{"folder", [] {
                           QFile::remove(posted_record_path());
                           QDir().mkpath(posted_record_path());

@@ -1,7 +1,6 @@
 #include "local_server.h"
 
 #include <QDeadlineTimer>
-#include <QFileInfo>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -14,7 +13,7 @@ const QString debian_python = QStringLiteral("/usr/bin/python3");
 
 QString scripts_folder()
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/servers");
+    return QStringLiteral(LUMBRA_TEST_SERVERS);
 }
 
 bool accepts(quint16 port)
