@@ -29,15 +29,23 @@ QPixmap built_in_logo(qreal device_pixel_ratio)
     sky.setColorAt(1.0, QColor(0x6A, 0x2C, 0x5E));
     painter.fillRect(QRect(QPoint(0, 0), size), sky);
 
+    // The largest letters whose words, shadow included, keep clear of both
+    // edges in whatever face the system offers.
+    const QString text = QStringLiteral("GAME OVER");
+    constexpr int side_margin = 10;
     QFont font(QStringLiteral("Sans Serif"));
-    font.setPixelSize(44);
     font.setBold(true);
     QPainterPath words;
-    const QString text = QStringLiteral("GAME OVER");
-    const QFontMetrics metrics(font);
-    const int width = metrics.horizontalAdvance(text);
-    words.addText((size.width() - width) / 2.0, (size.height() + metrics.capHeight()) / 2.0, font,
-                  text);
+    for (int pixels = 44; pixels > 8; --pixels) {
+        font.setPixelSize(pixels);
+        words = QPainterPath();
+        words.addText(0, 0, font, text);
+        if (words.boundingRect().width() <= size.width() - 2 * side_margin)
+            break;
+    }
+    const QRectF bounds = words.boundingRect();
+    words.translate((size.width() - bounds.width()) / 2.0 - bounds.left(),
+                    (size.height() - bounds.height()) / 2.0 - bounds.top());
 
     painter.translate(2, 2);
     painter.fillPath(words, QColor(0, 0, 0, 140));
