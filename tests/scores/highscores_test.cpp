@@ -45,9 +45,12 @@ protected:
         return dialog->findChild<Control*>(QString::fromLatin1(name));
     }
 
-    // Shows the dialog for a mode, notes what it shows and closes it with OK.
+    // Shows the dialog for a mode (changing to it first when another is
+    // played), notes what it shows and closes it with OK.
     Seen show(bool regular_mode)
     {
+        if (dialog->regular_mode() != regular_mode)
+            dialog->game_mode_changed();
         Seen seen;
         ModalPlayer player;
         player.expect<THighscores>([&](THighscores& shown) {
@@ -59,7 +62,7 @@ protected:
             seen.post_enabled = control<QPushButton>("post_button")->isEnabled();
             control<QPushButton>("okbtn")->click();
         });
-        EXPECT_EQ(dialog->show_for_mode(regular_mode), 1);
+        EXPECT_EQ(dialog->show_highscores(), 1);
         EXPECT_TRUE(player.all_answered());
         seen.other_windows = player.unexpected();
         return seen;
