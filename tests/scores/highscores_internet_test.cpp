@@ -366,6 +366,31 @@ TEST_F(HighscoresInternet, SilentHostTimesOut)
     EXPECT_TRUE(post_button()->isEnabled());
 }
 
+// Closed with OK while the page is on its way, the dialog shows again at
+// once when asked, waiting for the page with its button disabled.
+TEST_F(HighscoresInternet, ClosedDuringAFetchTheDialogShowsAgainAtOnce)
+{
+    const auto silent = testing_servers::start_silent_server();
+    ASSERT_TRUE(silent->ready());
+    use_pages(*silent);
+    settings.page_time_limit = std::chrono::milliseconds(3000);
+    dialog.set_internet_settings(settings);
+    while_shown(true, [&] { post_button()->click(); });
+
+    bool shown_again = false;
+    QElapsedTimer shown_within;
+    shown_within.start();
+    while_shown(true, [&] {
+        shown_again = true;
+        EXPECT_FALSE(post_button()->isEnabled());
+    });
+
+    EXPECT_TRUE(shown_again);
+    EXPECT_LT(shown_within.elapsed(), 1000);
+    settle_fetch();
+    EXPECT_EQ(display(), fetch_failed);
+}
+
 TEST_F(HighscoresInternet, UnreadablePageIsDroppedWithOneSentence)
 {
     QList<score> rows = falling_rows();
