@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 
 namespace lumbra {
@@ -742,18 +743,27 @@ TEST_P(StallingRelay, WindowKeepsPaintingAndTheFailureFollowsWithinTheReplyLimit
     ASSERT_TRUE(relay->ready()) << relay->output().toStdString();
     use_relay(*relay, std::chrono::seconds(2));
     will_type(QStringLiteral("ann@example.org"), QStringLiteral("Peru"));
-    will_read_message();
+    // Measured from the moment the mail is on its way until the failure is
+    // told, so showing the dialogs themselves does not count.
+    std::optional<testing_app::TickGaps> gaps;
+    qint64 largest_gap_ms = -1;
+    answers.expect<QMessageBox>([&](QMessageBox& box) {
+        largest_gap_ms = gaps ? gaps->largest_ms() : -1;
+        told.append({box.icon(), box.windowTitle(), box.text(), clock.elapsed()});
+        box.button(QMessageBox::Ok)->click();
+    });
     qint64 posted_at = 0;
-    testing_app::TickGaps gaps;
 
     while_shown(true, [&] {
         fetch();
         posted_at = clock.elapsed();
         post_button()->click();
+        gaps.emplace();
     });
     settle();
 
-    EXPECT_LT(gaps.largest_ms(), 100);
+    EXPECT_GE(largest_gap_ms, 0);
+    EXPECT_LT(largest_gap_ms, 100);
     ASSERT_EQ(told.size(), 1);
     EXPECT_EQ(told[0].caption, QStringLiteral("Error while posting highscores"));
     EXPECT_LT(told[0].at_ms - posted_at, 2000 + 1500);
