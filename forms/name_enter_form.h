@@ -43,4 +43,13 @@ inline constexpr char hall_of_fame_label1[] = "Congratulations! You made it into
 inline constexpr char hall_of_fame_label2[] = "Please enter Your full name...";
 inline constexpr int hall_of_fame_window_height = 134;
 
+// Asking for what a score mail needs: Edit1 hidden, the address in Edit2 and
+// the country in Edit3; why an address cannot be taken shows below them.
+inline constexpr char posting_caption[] = "Posting Your Highscores To The Internet";
+inline constexpr char posting_label1[] = "Lumbra needs some additional information to post";
+inline constexpr char posting_label2[] = "your highscores";
+inline constexpr char posting_label3[] = "What's your e-mail adress?";
+inline constexpr char posting_label4[] = "Where are you from (Country)?";
+inline constexpr QRect problem_rect{8, 156, 353, 64};
+
 }  // namespace lumbra::name_enter_form

@@ -34,18 +34,23 @@ QPixmap built_in_logo(qreal device_pixel_ratio)
     sky.setColorAt(1.0, QColor(0x6A, 0x2C, 0x5E));
     painter.fillRect(QRect(QPoint(0, 0), size), sky);
 
-    // As large as the plate holds, with room for the shadow at either end.
+    // The largest letters whose words, shadow included, keep clear of both
+    // edges in whatever face the system offers.
     const QString text = QStringLiteral("GAME OVER");
-    QFont font = dialog_font::designed(dialog_font::ms_sans_serif, 45);
+    constexpr int side_margin = 10;
+    QFont font = dialog_font::designed(dialog_font::ms_sans_serif, 44);
     font.setBold(true);
-    while (QFontMetrics(font).horizontalAdvance(text) > size.width() - 16) {
-        font.setPixelSize(font.pixelSize() - 1);
-    }
     QPainterPath words;
-    const QFontMetrics metrics(font);
-    const int width = metrics.horizontalAdvance(text);
-    words.addText((size.width() - width) / 2.0, (size.height() + metrics.capHeight()) / 2.0, font,
-                  text);
+    for (int pixels = 44; pixels > 8; --pixels) {
+        font.setPixelSize(pixels);
+        words = QPainterPath();
+        words.addText(0, 0, font, text);
+        if (words.boundingRect().width() <= size.width() - 2 * side_margin)
+            break;
+    }
+    const QRectF bounds = words.boundingRect();
+    words.translate((size.width() - bounds.width()) / 2.0 - bounds.left(),
+                    (size.height() - bounds.height()) / 2.0 - bounds.top());
 
     painter.translate(2, 2);
     painter.fillPath(words, QColor(0, 0, 0, 140));

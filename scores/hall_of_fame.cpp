@@ -3,6 +3,7 @@
 
 #include "hall_of_fame.h"
 
+#include "one_line.h"
 #include "scrambled_text.h"
 
 #include <QSettings>
@@ -86,7 +87,8 @@ void HallOfFame::insert(int index, int score, const QString& name)
     assert((0 <= index) && (index < ranks));
     for (int i = ranks - 2; i >= index; --i)
         lines_[i + 1] = rank_text(i + 1) + lines_[i].mid(1);
-    lines_[index] = new_line_start(index, score) + name;
+    // A name is one line, or the list would no longer be 29 lines.
+    lines_[index] = new_line_start(index, score) + as_one_line(name);
 }
 
 void HallOfFame::exchange_modes()

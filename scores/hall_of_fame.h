@@ -42,7 +42,8 @@ public:
     std::optional<int> entry_index(int score) const;
 
     // Moves the entries from `index` down one rank (rank digits rewritten, the
-    // last entry lost) and puts the new entry at `index`.
+    // last entry lost) and puts the new entry at `index`, the name's line
+    // breaks and control characters made blanks.
     void insert(int index, int score, const QString& name);
 
     // The game mode changed: lines 0 to 8 and 20 to 28 change places.

@@ -5,15 +5,11 @@
 
 #include "hall_of_fame.h"
 #include "internet_settings.h"
-#include "score.h"
-#include "score_page.h"
+#include "score_exchange.h"
 
 #include <QDialog>
-#include <QList>
 #include <QMessageBox>
 #include <QStringList>
-
-#include <array>
 
 class QFrame;
 class QLabel;
@@ -22,29 +18,33 @@ class QPushButton;
 
 namespace lumbra {
 
-class ScorePageFetcher;
-class SmtpClient;
 class Tname_enter;
 
 // The high-score dialog: the local hall of fame of the mode being played on
 // the left, the internet high scores of that mode on the right, and one button
 // that first fetches the internet page and then posts the player's qualifying
 // entries. Created once at start-up, hidden; it owns the hall of fame and
-// keeps the fetched page and the posted record between showings.
+// shows what its exchange with the score keeper holds, which lives on
+// between showings and goes on while the dialog is closed.
 class THighscores : public QDialog {
     Q_OBJECT
 
 public:
     // Opens relative to `main_window`, which is also its parent. Loads the
-    // stored hall of fame at once.
-    explicit THighscores(QWidget* main_window);
+    // stored hall of fame at once; its first list belongs to `regular_mode`,
+    // the mode being played.
+    explicit THighscores(QWidget* main_window, bool regular_mode = true);
 
     HallOfFame& hall_of_fame() { return hall_; }
     const HallOfFame& hall_of_fame() const { return hall_; }
 
-    // Shows the dialog modally for the mode being played; returns the modal
-    // result when it is closed.
-    int show_for_mode(bool regular_mode);
+    // Shows the dialog modally for the mode whose list comes first: the mode
+    // being played, or while the mode changes the mode of the game that just
+    // ended. Returns the modal result when it is closed. When the dialog
+    // shows already, it is brought up to date instead.
+    int show_highscores();
+    // The mode of the list that comes first, and of everything the dialog
+    // fetches, evaluates and mails.
     bool regular_mode() const { return regular_mode_; }
 
     // The player changed the game mode: the two halls of fame change places,
@@ -56,26 +56,20 @@ public:
     // dialog shown while the old game ends no longer offers the old mode's page.
     void drop_internet_page();
 
-    // The dialog that asks for the e-mail address and the country when scores
-    // are posted: the name-entry dialog of the hall of fame, which keeps what
-    // was typed from one use to the next. Needed before the first post.
-    void use_name_dialog(Tname_enter* name_dialog) { name_dialog_ = name_dialog; }
-
     // The score pages, the relay, the addresses and what a score mail
     // reports; the built-in ones unless set.
     void set_internet_settings(const InternetSettings& settings);
 
     // The protocol trace of the last fetch and of the mails since, never shown.
-    const QStringList& protocol_log() const { return DisplayMemo; }
-
+    const QStringList& protocol_log() const;
     // The lines of the fetched page; empty while no page is held.
-    const QStringList& page_lines() const { return page_lines_; }
+    const QStringList& page_lines() const;
     // The entries already posted, as "points name".
-    const QStringList& posted() const { return posted_; }
+    const QStringList& posted() const;
 
 public slots:
-    // Fetches the internet page while none is held, otherwise posts the
-    // qualifying entries.
+    // Fetches the internet page while none is held, otherwise asks for the
+    // address and posts the qualifying entries.
     void retrieve_and_post();
 
 protected:
@@ -86,22 +80,14 @@ private slots:
 
 private:
     void FormShow();
-    void show_hall_of_fame();
-    // Evaluates the held page against the hall of fame: rebuilds the internet
-    // list and sets up post_button for posting.
-    void evaluate_held_page();
-    void load_posted();
-    void offer_fetch();
-    void fetch_page();
-    void post_scores();
-    // Asks for the e-mail address and the country until both can go into a
-    // mail; the player cannot back out.
-    void ask_address_and_country(QString& address, QString& country);
+    // Shows what the exchange with the score keeper has to show.
+    void show_internet_state();
+    void post_ended(PostEnd end);
     void tell(QMessageBox::Icon icon, const QString& caption, const QString& text);
 
     QWidget* main_window_;
     HallOfFame hall_;
-    bool regular_mode_ = true;
+    bool regular_mode_;
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
@@ -112,30 +98,10 @@ private:
     QFrame* Panel2 = nullptr;
     QPlainTextEdit* Display = nullptr;
 
-    // The protocol trace of the fetch and the mail, never shown.
-    QStringList DisplayMemo;
-    // The text of the fetched page.
-    QString source_display;
-    QStringList page_lines_;
-    QStringList posted_;
-    // The mail exchange has reached its data phase: the relay asked for the
-    // mail itself.
-    bool saw_data_ = false;
-
-    // What the evaluation of the held page worked with and found.
-    QStringList local_lines_;
-    QList<score> web_rows_;
-    QList<score> local_rows_;
-    std::array<int, score_table_rows> post_index_{};
-    QStringList mail_body_;
-
-    Tname_enter* name_dialog_ = nullptr;
-    InternetSettings internet_ = InternetSettings::built_in();
-    ScorePageFetcher* fetcher_ = nullptr;
-    SmtpClient* smtp_ = nullptr;
-    // Counts the game-mode changes, so a page that arrives after one is not
-    // taken for the new mode's.
-    int mode_changes_ = 0;
+    ScoreExchange* exchange_;
+    // Asks for the address and country; a dialog of its own, so a game that
+    // ends while it is open asks for the name with another.
+    Tname_enter* address_dialog_;
 };
 
 }  // namespace lumbra

@@ -3,6 +3,8 @@
 
 #include "mail_message.h"
 
+#include "one_line.h"
+
 #include <algorithm>
 
 namespace lumbra {
@@ -18,16 +20,10 @@ bool fits_latin1(const QStringList& lines)
     });
 }
 
-QString single_line(QString text)
-{
-    std::replace_if(text.begin(), text.end(), breaks_mail_line, QChar(u' '));
-    return text;
-}
-
 QByteArray body_line(const QString& text, bool latin1)
 {
     // Every character takes at least one octet.
-    QString line = single_line(text.left(longest_mail_line));
+    QString line = as_one_line(text.left(longest_mail_line));
     while (true) {
         const QByteArray encoded = latin1 ? line.toLatin1() : line.toUtf8();
         if (encoded.size() <= longest_mail_line)
@@ -38,20 +34,14 @@ QByteArray body_line(const QString& text, bool latin1)
 
 }  // namespace
 
-bool breaks_mail_line(QChar c)
-{
-    return c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
-           c.category() == QChar::Separator_Paragraph;
-}
-
 QByteArray mail_text(const MailMessage& message, const QDateTime& date)
 {
     const bool latin1 = fits_latin1(message.body);
     QByteArray text;
     const auto add = [&text](const QByteArray& line) { text += line + "\r\n"; };
-    add("From: " + single_line(message.sender).toUtf8());
-    add("To: " + single_line(message.to).toUtf8());
-    add("Subject: " + single_line(message.subject).toUtf8());
+    add("From: " + as_one_line(message.sender).toUtf8());
+    add("To: " + as_one_line(message.to).toUtf8());
+    add("Subject: " + as_one_line(message.subject).toUtf8());
     add("Date: " + date.toString(Qt::RFC2822Date).toLatin1());
     add("MIME-Version: 1.0");
     add(latin1 ? "Content-Type: text/plain; charset=iso-8859-1" : "Content-Type: text/plain; charset=utf-8");

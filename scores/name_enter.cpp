@@ -7,10 +7,13 @@
 #include "dialog_placement.h"
 #include "form_controls.h"
 #include "name_enter_form.h"
+#include "one_line.h"
+#include "score_mail.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QValidator>
 
 #include <cassert>
 #include <initializer_list>
@@ -28,6 +31,19 @@ QLabel* make_label(QWidget* parent, const char* object_name, QPoint pos)
     set_black_text(label, QPalette::WindowText);
     return label;
 }
+
+// Whatever is typed or pasted stays on one line: line breaks and other control
+// characters become blanks as they arrive.
+class OneLine : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int&) const override
+    {
+        input = as_one_line(input);
+        return Acceptable;
+    }
+};
 
 }  // namespace
 
@@ -48,11 +64,64 @@ Tname_enter::Tname_enter(QWidget* main_window)
     Edit2 = placed_control<QLineEdit>(this, "Edit2", form::edit2_rect);
     Label4 = make_label(this, "Label4", form::label4_pos);
     Edit3 = placed_control<QLineEdit>(this, "Edit3", form::edit3_rect);
+    problem_ = placed_control<QLabel>(this, "problem", form::problem_rect);
+    problem_->setWordWrap(true);
+    problem_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    problem_->hide();
     set_window_height(form::full_window_height);
 
-    for (QLineEdit* edit : {Edit1, Edit2, Edit3})
+    auto* one_line = new OneLine(this);
+    for (QLineEdit* edit : {Edit1, Edit2, Edit3}) {
+        edit->setValidator(one_line);
         connect(edit, &QLineEdit::textChanged, this, &Tname_enter::Edit1Change);
+    }
     connect(okbtn, &QPushButton::clicked, this, &Tname_enter::okbtnClick);
+}
+
+QString Tname_enter::ask_for_name()
+{
+    setWindowTitle(QString::fromLatin1(form::hall_of_fame_caption));
+    Label1->setText(QString::fromLatin1(form::hall_of_fame_label1));
+    Label2->setText(QString::fromLatin1(form::hall_of_fame_label2));
+    set_address_and_country_shown(false);
+    set_window_height(form::hall_of_fame_window_height);
+    asking_address_ = false;
+    exec();
+    return Edit1->text();
+}
+
+std::optional<PostingAnswers> Tname_enter::ask_address_and_country()
+{
+    setWindowTitle(QString::fromLatin1(form::posting_caption));
+    Label1->setText(QString::fromLatin1(form::posting_label1));
+    Label2->setText(QString::fromLatin1(form::posting_label2));
+    Label3->setText(QString::fromLatin1(form::posting_label3));
+    Label4->setText(QString::fromLatin1(form::posting_label4));
+    set_window_height(form::full_window_height);
+    // A filled, hidden Edit1 lets the enable rule wait for the address and
+    // the country only; the name typed there comes back afterwards.
+    const QString name = Edit1->text();
+    Edit1->setText(QStringLiteral("d"));
+    Edit1->hide();
+    set_address_and_country_shown(true);
+    asking_address_ = true;
+    const int result = exec();
+    asking_address_ = false;
+    problem_->hide();
+    Edit1->show();
+    Edit1->setText(name);
+    if (result != 1)
+        return std::nullopt;
+    return PostingAnswers{Edit2->text().trimmed(), Edit3->text().trimmed()};
+}
+
+QString Tname_enter::posting_problem() const
+{
+    const QString address = Edit2->text().trimmed();
+    const QString problem = address.isEmpty() ? QString() : address_problem(address);
+    if (!problem.isEmpty() || Edit3->text().isEmpty())
+        return problem;
+    return country_problem(Edit3->text().trimmed());
 }
 
 void Tname_enter::set_address_and_country_shown(bool shown)
@@ -68,8 +137,9 @@ void Tname_enter::set_window_height(int window_height)
 
 void Tname_enter::reject()
 {
-    // The close box and Escape both end up here.
-    if (ok_allowed_)
+    // The close box and Escape both end up here: a way out of the posting,
+    // never out of the name question with no name.
+    if (ok_allowed_ || asking_address_)
         done(2);
 }
 
@@ -101,10 +171,16 @@ void Tname_enter::Edit1Change()
         ok_allowed_ = !Edit1->text().isEmpty() && !Edit2->text().isEmpty()
                       && !Edit3->text().isEmpty();
     okbtn->setEnabled(ok_allowed_);
+    if (asking_address_) {
+        problem_->setText(posting_problem());
+        problem_->setVisible(!problem_->text().isEmpty());
+    }
 }
 
 void Tname_enter::okbtnClick()
 {
+    if (asking_address_ && !posting_problem().isEmpty())
+        return;
     done(1);
 }
 

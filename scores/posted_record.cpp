@@ -3,11 +3,13 @@
 
 #include "posted_record.h"
 
+#include "one_line.h"
 #include "received_text.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -20,12 +22,13 @@ namespace {
 // larger than any record could become is something else.
 constexpr qint64 largest_record = 1024 * 1024;
 
-bool is_binary(const QByteArray& bytes)
+// Points in decimal, one blank, then the name; a tab inside a name is text,
+// any other control character is damage.
+bool can_be_key(const QString& line)
 {
-    return std::any_of(bytes.begin(), bytes.end(), [](char byte) {
-        const auto code = static_cast<unsigned char>(byte);
-        return (code < 0x20 && code != '\t' && code != '\n' && code != '\r') || code == 0x7F;
-    });
+    static const QRegularExpression points_and_blank(QStringLiteral("^[+-]?[0-9]+ "));
+    return points_and_blank.match(line).hasMatch() &&
+           std::none_of(line.cbegin(), line.cend(), [](QChar c) { return c != u'\t' && breaks_line(c); });
 }
 
 }  // namespace
@@ -44,11 +47,12 @@ std::optional<QStringList> read_posted_record(const QString& path)
     // Read one byte past the limit, so that a larger file shows as such even
     // when it cannot tell its size.
     const QByteArray bytes = file.read(largest_record + 1);
-    if (file.error() != QFileDevice::NoError || bytes.size() > largest_record
-        || is_binary(bytes))
+    if (file.error() != QFileDevice::NoError || bytes.size() > largest_record)
         return std::nullopt;
 
-    return text_lines(decoded_text(bytes));
+    QStringList keys = text_lines(decoded_text(bytes));
+    keys.removeIf([](const QString& line) { return !can_be_key(line); });
+    return keys;
 }
 
 bool write_posted_record(const QString& path, const QStringList& lines)

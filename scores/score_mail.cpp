@@ -4,8 +4,10 @@
 #include "score_mail.h"
 
 #include "lumbra_config.h"
+#include "one_line.h"
 
 #include <QRegularExpression>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -67,19 +69,39 @@ MailMessage score_mail(const QString& address, bool regular_mode, const QStringL
 
 QString address_problem(const QString& address)
 {
-    static const QRegularExpression plain_address(QStringLiteral(
-        "^[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+(\\.[A-Za-z0-9!#$%&'*+/=?^_`{|}~-]+)*"
-        "@[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?(\\.[A-Za-z0-9]([A-Za-z0-9-]*[A-Za-z0-9])?)+$"));
-    if (address.size() <= longest_address && plain_address.match(address).hasMatch())
-        return QString();
-    return QStringLiteral("\"%1\" is not an e-mail address Lumbra can post with.\n"
-                          "Please type it as name@example.org, without blanks or line breaks.")
-        .arg(address.simplified().left(60));
+    const qsizetype at = address.lastIndexOf(u'@');
+    const QString name = address.left(at);
+    const QString domain = address.mid(at + 1);
+    if (at <= 0 || domain.isEmpty())
+        return QStringLiteral("An e-mail address needs a name, \"@\" and a domain, as in name@example.org.");
+    // Letters of any script are welcome; what would end or split the address
+    // in the relay's commands is not.
+    static const QRegularExpression name_part(QStringLiteral(
+        "^[^\\x00-\\x20\\x7F\"(),:;<>@\\[\\\\\\].]+(\\.[^\\x00-\\x20\\x7F\"(),:;<>@\\[\\\\\\].]+)*$"));
+    if (!name_part.match(name).hasMatch() || std::any_of(name.cbegin(), name.cend(), breaks_line))
+        return QStringLiteral("The part before \"@\" cannot hold blanks, brackets, quotes or two dots in a row.");
+    static const QRegularExpression host_name(
+        QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?(\\.[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$"));
+    const QString ascii_domain = QString::fromLatin1(QUrl::toAce(domain));
+    if (ascii_domain.isEmpty() || !host_name.match(ascii_domain).hasMatch())
+        return QStringLiteral("\"%1\" after \"@\" is not a domain a mail can go to.").arg(domain.left(60));
+    if (envelope_address(address).toUtf8().size() > longest_address)
+        return QStringLiteral("The address is longer than a mail allows.");
+    return QString();
+}
+
+QString envelope_address(const QString& address)
+{
+    const qsizetype at = address.lastIndexOf(u'@');
+    if (at < 0)
+        return address;
+    const QByteArray ascii_domain = QUrl::toAce(address.mid(at + 1));
+    return address.left(at + 1) + (ascii_domain.isEmpty() ? address.mid(at + 1) : QString::fromLatin1(ascii_domain));
 }
 
 QString country_problem(const QString& country)
 {
-    const bool one_line = std::none_of(country.cbegin(), country.cend(), breaks_mail_line);
+    const bool one_line = std::none_of(country.cbegin(), country.cend(), breaks_line);
     if (one_line && !country.isEmpty() && country.size() <= longest_country)
         return QString();
     return QStringLiteral("Please type your country on one line, in at most %1 characters.").arg(longest_country);

@@ -42,9 +42,15 @@ MailMessage score_mail(const QString& address, bool regular_mode, const QStringL
                        const ScoreMailAddresses& addresses);
 
 // What to tell the player about a typed e-mail address, or an empty text when
-// it is a plain address (name@host.domain, no blanks or line breaks) that can
-// go into the mail's envelope as it stands.
+// a relay can take it: a name, "@" and a domain, where the name may hold
+// letters of any script (sent with SMTPUTF8) and the domain may be an
+// internationalised one (sent in its ASCII form). Refused is only what could
+// not go into the mail's envelope safely.
 QString address_problem(const QString& address);
+
+// The address as it goes into the envelope and the From field: the domain in
+// its ASCII form.
+QString envelope_address(const QString& address);
 
 // What to tell the player about a typed country, or an empty text when it is
 // not empty and fit for one line of the mail.

@@ -6,7 +6,6 @@
 #include "received_text.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -14,6 +13,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
+
+#include <utility>
 
 namespace lumbra {
 
@@ -26,9 +27,14 @@ QStringList fetch_failure_lines()
 }
 
 ScorePageFetcher::ScorePageFetcher(QObject* parent)
-    : QObject(parent), network_(new QNetworkAccessManager(this))
+    : QObject(parent), network_(new QNetworkAccessManager(this)), deadline_(new QTimer(this))
 {
     network_->setProxy(QNetworkProxy::NoProxy);
+    deadline_->setSingleShot(true);
+    connect(deadline_, &QTimer::timeout, this, [this] {
+        timed_out_ = true;
+        reply_->abort();
+    });
 }
 
 QString ScorePageFetcher::document_name(const QUrl& url)
@@ -39,37 +45,50 @@ QString ScorePageFetcher::document_name(const QUrl& url)
     return name;
 }
 
-PageFetchResult ScorePageFetcher::fetch(const QUrl& url)
+bool ScorePageFetcher::fetch(const QUrl& url)
 {
+    if (fetching())
+        return false;
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setRawHeader("Cache-Control", "no-cache");
+    body_.clear();
+    timed_out_ = false;
+    too_large_ = false;
+    reply_ = network_->get(request);
+    // Read as it arrives, so that no more than the limit is ever held.
+    reply_->setReadBufferSize(64 * 1024);
+    connect(reply_, &QNetworkReply::readyRead, this, &ScorePageFetcher::take_arrived);
+    connect(reply_, &QNetworkReply::finished, this, &ScorePageFetcher::finish);
+    deadline_->start(time_limit_);
+    return true;
+}
 
-    // Each call waits on its own reply in its own loop, so a second fetch
-    // started from within the first one's loop finishes on its own too.
-    QNetworkReply* reply = network_->get(request);
-    QEventLoop loop;
-    QTimer deadline;
-    deadline.setSingleShot(true);
-    bool timed_out = false;
-    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    connect(&deadline, &QTimer::timeout, reply, [&] {
-        timed_out = true;
-        reply->abort();
-    });
-    deadline.start(time_limit_);
-    if (!reply->isFinished())
-        loop.exec();
-    deadline.stop();
-    if (!reply->isFinished())  // the program is quitting
-        reply->abort();
+void ScorePageFetcher::take_arrived()
+{
+    body_ += reply_->read(largest_page + 1 - body_.size());
+    if (body_.size() > largest_page) {
+        too_large_ = true;
+        reply_->abort();
+    }
+}
 
+void ScorePageFetcher::finish()
+{
+    deadline_->stop();
+    if (!too_large_ && !timed_out_ && reply_->error() == QNetworkReply::NoError)
+        take_arrived();  // what came with the end
+    QNetworkReply* reply = std::exchange(reply_, nullptr);
+    reply->deleteLater();
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     emit log(QStringLiteral("RequestDone Error = %1").arg(int(reply->error())));
     PageFetchResult result;
-    if (timed_out || reply->error() != QNetworkReply::NoError) {
+    if (too_large_) {
+        emit log(QStringLiteral("Page larger than %1 bytes: dropped").arg(largest_page));
+        result.outcome = PageFetchResult::Outcome::too_large;
+    } else if (timed_out_ || reply->error() != QNetworkReply::NoError) {
         QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        if (timed_out)
+        if (timed_out_)
             reason = QStringLiteral("The server did not answer in time");
         else if (reason.isEmpty())
             reason = reply->errorString();
@@ -80,13 +99,12 @@ PageFetchResult ScorePageFetcher::fetch(const QUrl& url)
         emit log(QStringLiteral("StatusCode = %1").arg(status));
         for (const QNetworkReply::RawHeaderPair& header : reply->rawHeaderPairs())
             emit log(QStringLiteral("hdr>") + QString::fromLatin1(header.first + ": " + header.second));
-        const QByteArray body = reply->readAll();
-        store(document_name(url), body);
-        result.succeeded = true;
-        result.page_text = decoded_text(body);
+        store(document_name(reply->url()), body_);
+        result.outcome = PageFetchResult::Outcome::fetched;
+        result.page_lines = text_lines(decoded_text(body_));
     }
-    reply->deleteLater();
-    return result;
+    body_.clear();
+    emit fetched(result);
 }
 
 void ScorePageFetcher::store(const QString& name, const QByteArray& body)

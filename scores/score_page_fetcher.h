@@ -11,21 +11,30 @@
 #include <chrono>
 
 class QNetworkAccessManager;
+class QNetworkReply;
+class QTimer;
 
 namespace lumbra {
 
 // What one fetch of the score page gave.
 struct PageFetchResult {
-    bool succeeded = false;
-    // The page as this request received it; empty after a failure, never the
-    // file of an earlier fetch.
-    QString page_text;
+    enum class Outcome {
+        fetched,
+        // No page: no connection, an error status, or no answer in time.
+        failed,
+        // The page was larger than any score page, and dropped unread.
+        too_large,
+    };
+    Outcome outcome = Outcome::failed;
+    // The lines of the page as this request received it; empty unless
+    // fetched, never the file of an earlier fetch.
+    QStringList page_lines;
 };
 
-// Fetches the internet score page over HTTP. The call waits in a local event
-// loop, so windows stay responsive and the game's timers keep running, and
-// gives up after a bounded time. The page is also stored under its document
-// name in the per-user data folder.
+// Fetches the internet score page over HTTP, one request at a time, without
+// ever waiting on the caller's thread: the result comes as `fetched`. The
+// request gives up after a bounded time and reads at most 1 MiB. The page is
+// also stored under its document name in the per-user data folder.
 class ScorePageFetcher : public QObject {
     Q_OBJECT
 
@@ -37,7 +46,12 @@ public:
     // Where fetched pages are stored; the per-user data folder unless set.
     void set_folder(const QString& folder) { folder_ = folder; }
 
-    PageFetchResult fetch(const QUrl& url);
+    // Starts a request; false, asking nothing, while one is on its way.
+    bool fetch(const QUrl& url);
+    bool fetching() const { return reply_ != nullptr; }
+
+    // The largest page read; anything longer is no score page.
+    static constexpr qint64 largest_page = 1024 * 1024;
 
     // The file name a page is stored under: the last segment of the
     // address's path, "document.htm" when the path has none.
@@ -46,11 +60,19 @@ public:
 signals:
     // One line of the request's protocol log.
     void log(const QString& line);
+    void fetched(const PageFetchResult& result);
 
 private:
+    void take_arrived();
+    void finish();
     void store(const QString& name, const QByteArray& body);
 
     QNetworkAccessManager* network_;
+    QNetworkReply* reply_ = nullptr;
+    QTimer* deadline_;
+    QByteArray body_;
+    bool timed_out_ = false;
+    bool too_large_ = false;
     std::chrono::milliseconds time_limit_{std::chrono::seconds(15)};
     QString folder_;
 };

@@ -6,14 +6,15 @@
 #include "received_text.h"
 #include "lumbra_config.h"
 
-#include <QEventLoop>
-#include <QSocketNotifier>
+#include <QThread>
 #include <QUrl>
 
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <map>
 #include <memory>
 
 namespace lumbra {
@@ -39,41 +40,192 @@ QByteArray angle_address(const QString& address)
     return '<' + address.toUtf8() + '>';
 }
 
-}  // namespace
+bool ascii_before_at(const QString& address)
+{
+    const QString local = address.left(address.lastIndexOf(u'@'));
+    return std::all_of(local.cbegin(), local.cend(), [](QChar c) { return c.unicode() < 128; });
+}
 
-// libcurl calls back into the client through these.
-struct CurlCallbacks {
-    static int socket(CURL*, curl_socket_t socket, int what, void* client, void*)
+// A final reply line: three digits and a blank ("250 Ok"); "250-..." lines
+// are followed by more.
+bool is_final_reply(const QByteArray& line)
+{
+    return line.size() >= 4 && line[3] == ' ' && std::isdigit(static_cast<unsigned char>(line[0]));
+}
+
+// One mail's exchange with the relay, run from start to end on the worker
+// thread. What it sees goes to the client as queued calls, in order.
+class Transfer {
+public:
+    SmtpClient* client = nullptr;
+    std::shared_ptr<std::atomic<bool>> cancelled;
+    QByteArray url;
+    QByteArray sender;
+    QList<QByteArray> recipients;
+    QByteArray upload;
+    long reply_seconds = 15;
+    bool needs_smtputf8 = false;
+
+    void run();
+
+    static int debug(CURL*, curl_infotype type, char* data, size_t size, void* self)
     {
-        static_cast<SmtpClient*>(client)->watch(socket, what);
+        static_cast<Transfer*>(self)->report(type, QByteArray(data, qsizetype(size)));
         return 0;
     }
 
-    static int timer(CURLM*, long timeout_ms, void* client)
+    static size_t read(char* buffer, size_t size, size_t count, void* self_pointer)
     {
-        QTimer& timer = static_cast<SmtpClient*>(client)->curl_timer_;
-        if (timeout_ms < 0)
-            timer.stop();
-        else
-            timer.start(int(std::min<long>(timeout_ms, 24L * 3600 * 1000)));
-        return 0;
-    }
-
-    static int debug(CURL*, curl_infotype type, char* data, size_t size, void* client)
-    {
-        static_cast<SmtpClient*>(client)->report(type, QByteArray(data, qsizetype(size)));
-        return 0;
-    }
-
-    static size_t read(char* buffer, size_t size, size_t count, void* client)
-    {
-        auto* self = static_cast<SmtpClient*>(client);
-        const qsizetype chunk = std::min<qsizetype>(qsizetype(size * count), self->upload_.size() - self->uploaded_);
-        std::memcpy(buffer, self->upload_.constData() + self->uploaded_, size_t(chunk));
-        self->uploaded_ += chunk;
+        auto* self = static_cast<Transfer*>(self_pointer);
+        if (self->lacks_smtputf8)
+            return CURL_READFUNC_ABORT;
+        const qsizetype chunk =
+            std::min<qsizetype>(qsizetype(size * count), self->upload.size() - self->uploaded);
+        std::memcpy(buffer, self->upload.constData() + self->uploaded, size_t(chunk));
+        self->uploaded += chunk;
+        self->data_ended = self->uploaded == self->upload.size();
         return size_t(chunk);
     }
+
+    // Called at least once a second, also while a reply is awaited.
+    static int progress(void* self_pointer, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+    {
+        const auto* self = static_cast<Transfer*>(self_pointer);
+        return *self->cancelled || self->lacks_smtputf8 ? 1 : 0;
+    }
+
+private:
+    void report(int kind, const QByteArray& data);
+    void flush_reports();
+    void sent(const QByteArray& line);
+    void received(const QByteArray& line);
+    void tell(const QString& line);
+    void tell(MailOutcome outcome);
+
+    qsizetype uploaded = 0;
+    bool data_ended = false;
+    bool in_greeting_reply = false;
+    bool smtputf8_offered = false;
+    bool lacks_smtputf8 = false;
+    bool outcome_told = false;
+    std::map<int, QByteArray> unfinished_lines;  // by kind of trace
 };
+
+void Transfer::run()
+{
+    StringList recipient_list;
+    for (const QByteArray& recipient : recipients)
+        recipient_list.reset(curl_slist_append(recipient_list.release(), recipient.constData()));
+
+    EasyHandle easy(curl_easy_init());
+    curl_easy_setopt(easy.get(), CURLOPT_URL, url.constData());
+    curl_easy_setopt(easy.get(), CURLOPT_PROXY, "");  // always straight to the relay
+    curl_easy_setopt(easy.get(), CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy.get(), CURLOPT_MAIL_FROM, sender.constData());
+    curl_easy_setopt(easy.get(), CURLOPT_MAIL_RCPT, recipient_list.get());
+    curl_easy_setopt(easy.get(), CURLOPT_UPLOAD, 1L);
+    curl_easy_setopt(easy.get(), CURLOPT_INFILESIZE_LARGE, curl_off_t(upload.size()));
+    curl_easy_setopt(easy.get(), CURLOPT_READFUNCTION, &Transfer::read);
+    curl_easy_setopt(easy.get(), CURLOPT_READDATA, this);
+    curl_easy_setopt(easy.get(), CURLOPT_VERBOSE, 1L);
+    curl_easy_setopt(easy.get(), CURLOPT_DEBUGFUNCTION, &Transfer::debug);
+    curl_easy_setopt(easy.get(), CURLOPT_DEBUGDATA, this);
+    curl_easy_setopt(easy.get(), CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(easy.get(), CURLOPT_XFERINFOFUNCTION, &Transfer::progress);
+    curl_easy_setopt(easy.get(), CURLOPT_XFERINFODATA, this);
+    curl_easy_setopt(easy.get(), CURLOPT_CONNECTTIMEOUT, reply_seconds);
+    curl_easy_setopt(easy.get(), CURLOPT_SERVER_RESPONSE_TIMEOUT, reply_seconds);
+    // One connection per mail, so the goodbye (QUIT) belongs to this exchange
+    // and is awaited here, with this transfer's reply limit.
+    curl_easy_setopt(easy.get(), CURLOPT_FORBID_REUSE, 1L);
+
+    const CURLcode result = curl_easy_perform(easy.get());
+    flush_reports();
+    if (result != CURLE_OK)
+        tell(QString::fromUtf8(curl_easy_strerror(result)));
+    if (lacks_smtputf8)
+        tell(MailOutcome::address_needs_smtputf8);
+    else
+        tell(result == CURLE_OK ? MailOutcome::accepted : MailOutcome::failed);
+}
+
+void Transfer::report(int kind, const QByteArray& data)
+{
+    if (kind != CURLINFO_TEXT && kind != CURLINFO_HEADER_IN && kind != CURLINFO_HEADER_OUT &&
+        kind != CURLINFO_DATA_OUT)
+        return;
+    QByteArray& unfinished = unfinished_lines[kind];
+    unfinished += data;
+    const QString prefix = kind == CURLINFO_HEADER_IN ? QStringLiteral("< ")
+                           : kind == CURLINFO_TEXT    ? QString()
+                                                      : QStringLiteral("> ");
+    qsizetype end = 0;
+    while ((end = unfinished.indexOf('\n')) >= 0) {
+        QByteArray line = unfinished.left(end);
+        unfinished.remove(0, end + 1);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        tell(prefix + decoded_text(line));
+        if (kind == CURLINFO_HEADER_OUT)
+            sent(line);
+        else if (kind == CURLINFO_HEADER_IN)
+            received(line);
+    }
+}
+
+void Transfer::flush_reports()
+{
+    for (auto& [kind, unfinished] : unfinished_lines) {
+        if (!unfinished.isEmpty())
+            report(kind, QByteArray("\n"));
+    }
+    unfinished_lines.clear();
+}
+
+void Transfer::sent(const QByteArray& line)
+{
+    // A goodbye before the relay took the mail follows a refusal or a reply
+    // that never came: the outcome is known, and the goodbye, which may be
+    // waited on too, is no reason to keep the player waiting.
+    if (line.startsWith("QUIT"))
+        tell(MailOutcome::failed);
+    if (line.startsWith("EHLO ") || line.startsWith("HELO "))
+        in_greeting_reply = true;
+}
+
+void Transfer::received(const QByteArray& line)
+{
+    if (in_greeting_reply) {
+        smtputf8_offered = smtputf8_offered || line.mid(4).trimmed().toUpper() == "SMTPUTF8";
+        if (is_final_reply(line)) {
+            in_greeting_reply = false;
+            // Without the extension the mail goes no further than MAIL FROM:
+            // no data is handed over.
+            lacks_smtputf8 = needs_smtputf8 && !smtputf8_offered;
+        }
+    }
+    // The relay's answer to the end of the data decides; the goodbye after it
+    // cannot undo a mail the relay took.
+    if (data_ended && !outcome_told && is_final_reply(line))
+        tell(line.startsWith('2') ? MailOutcome::accepted : MailOutcome::failed);
+}
+
+void Transfer::tell(const QString& line)
+{
+    SmtpClient* to = client;
+    QMetaObject::invokeMethod(to, [to, line] { emit to->trace(line); }, Qt::QueuedConnection);
+}
+
+void Transfer::tell(MailOutcome outcome)
+{
+    if (outcome_told)
+        return;
+    outcome_told = true;
+    SmtpClient* to = client;
+    QMetaObject::invokeMethod(to, [to, outcome] { emit to->finished(outcome); }, Qt::QueuedConnection);
+}
+
+}  // namespace
 
 SmtpSettings SmtpSettings::built_in()
 {
@@ -87,160 +239,42 @@ SmtpSettings SmtpSettings::built_in()
 SmtpClient::SmtpClient(QObject* parent) : QObject(parent)
 {
     init_curl_once();
-    curl_timer_.setSingleShot(true);
-    connect(&curl_timer_, &QTimer::timeout, this, [this] { act(CURL_SOCKET_TIMEOUT, 0); });
+    // Told before anyone else hears of the outcome.
+    connect(this, &SmtpClient::finished, this, [this] { sending_ = false; });
 }
 
-SmtpClient::~SmtpClient() = default;
+SmtpClient::~SmtpClient()
+{
+    *cancelled_ = true;
+    for (QThread* worker : findChildren<QThread*>(Qt::FindDirectChildrenOnly))
+        worker->wait();
+}
 
 bool SmtpClient::send(const MailMessage& message, const QDateTime& date)
 {
     if (sending_)
         return false;
     sending_ = true;
-    upload_ = mail_text(message, date);
-    uploaded_ = 0;
-    finished_ = false;
-    result_ = CURLE_OK;
 
+    auto transfer = std::make_shared<Transfer>();
+    transfer->client = this;
+    transfer->cancelled = cancelled_;
     // The path of an smtp address is the name the client greets the relay with.
-    const QByteArray url = "smtp://" + QUrl::toPercentEncoding(settings_.relay_host) + ':' +
-                           QByteArray::number(settings_.relay_port) + '/' +
-                           QUrl::toPercentEncoding(settings_.helo_name);
-    StringList recipients;
+    transfer->url = "smtp://" + QUrl::toPercentEncoding(settings_.relay_host) + ':' +
+                    QByteArray::number(settings_.relay_port) + '/' +
+                    QUrl::toPercentEncoding(settings_.helo_name);
+    transfer->sender = angle_address(message.sender);
     for (const QString& recipient : message.recipients)
-        recipients.reset(curl_slist_append(recipients.release(), angle_address(recipient).constData()));
-    const QByteArray sender = angle_address(message.sender);
-    const long reply_seconds = long(settings_.reply_limit.count());
+        transfer->recipients.append(angle_address(recipient));
+    transfer->upload = mail_text(message, date);
+    transfer->reply_seconds = long(settings_.reply_limit.count());
+    transfer->needs_smtputf8 = !ascii_before_at(message.sender);
 
-    EasyHandle easy(curl_easy_init());
-    curl_easy_setopt(easy.get(), CURLOPT_URL, url.constData());
-    curl_easy_setopt(easy.get(), CURLOPT_PROXY, "");  // always straight to the relay
-    curl_easy_setopt(easy.get(), CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy.get(), CURLOPT_MAIL_FROM, sender.constData());
-    curl_easy_setopt(easy.get(), CURLOPT_MAIL_RCPT, recipients.get());
-    curl_easy_setopt(easy.get(), CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(easy.get(), CURLOPT_INFILESIZE_LARGE, curl_off_t(upload_.size()));
-    curl_easy_setopt(easy.get(), CURLOPT_READFUNCTION, &CurlCallbacks::read);
-    curl_easy_setopt(easy.get(), CURLOPT_READDATA, this);
-    curl_easy_setopt(easy.get(), CURLOPT_VERBOSE, 1L);
-    curl_easy_setopt(easy.get(), CURLOPT_DEBUGFUNCTION, &CurlCallbacks::debug);
-    curl_easy_setopt(easy.get(), CURLOPT_DEBUGDATA, this);
-    curl_easy_setopt(easy.get(), CURLOPT_CONNECTTIMEOUT, reply_seconds);
-    curl_easy_setopt(easy.get(), CURLOPT_SERVER_RESPONSE_TIMEOUT, reply_seconds);
-    // One connection per mail, so the goodbye (QUIT) belongs to this exchange.
-    curl_easy_setopt(easy.get(), CURLOPT_FORBID_REUSE, 1L);
-
-    CURLM* multi = curl_multi_init();
-    multi_ = multi;
-    curl_multi_setopt(multi, CURLMOPT_SOCKETFUNCTION, &CurlCallbacks::socket);
-    curl_multi_setopt(multi, CURLMOPT_SOCKETDATA, this);
-    curl_multi_setopt(multi, CURLMOPT_TIMERFUNCTION, &CurlCallbacks::timer);
-    curl_multi_setopt(multi, CURLMOPT_TIMERDATA, this);
-    curl_multi_add_handle(multi, easy.get());  // asks for the timer, which starts the exchange
-
-    QEventLoop loop;
-    loop_ = &loop;
-    if (!finished_)
-        loop.exec();
-    loop_ = nullptr;
-
-    curl_timer_.stop();
-    curl_multi_remove_handle(multi, easy.get());
-    for (const auto& [socket, watched] : watches_)
-        release(watched);
-    watches_.clear();
-    curl_multi_cleanup(multi);
-    multi_ = nullptr;
-    flush_reports();
-    if (!finished_)
-        emit trace(QStringLiteral("Sending was broken off"));
-    else if (result_ != CURLE_OK)
-        emit trace(QString::fromUtf8(curl_easy_strerror(CURLcode(result_))));
-    sending_ = false;
-    return finished_ && result_ == CURLE_OK;
-}
-
-void SmtpClient::watch(int socket, int what)
-{
-    Watch& watched = watches_[socket];
-    const auto set = [&](QSocketNotifier*& notifier, QSocketNotifier::Type type, bool wanted, int events) {
-        if (wanted && notifier == nullptr) {
-            notifier = new QSocketNotifier(socket, type, this);
-            connect(notifier, &QSocketNotifier::activated, this, [this, socket, events] { act(socket, events); });
-        }
-        if (notifier != nullptr)
-            notifier->setEnabled(wanted);
-    };
-    const bool gone = what == CURL_POLL_REMOVE;
-    set(watched.read, QSocketNotifier::Read, !gone && (what & CURL_POLL_IN), CURL_CSELECT_IN);
-    set(watched.write, QSocketNotifier::Write, !gone && (what & CURL_POLL_OUT), CURL_CSELECT_OUT);
-    if (gone) {
-        release(watched);
-        watches_.erase(socket);
-    }
-}
-
-void SmtpClient::release(const Watch& watched)
-{
-    // Possibly called from the notifier's own signal: disabled now, deleted later.
-    for (QSocketNotifier* notifier : {watched.read, watched.write}) {
-        if (notifier != nullptr) {
-            notifier->setEnabled(false);
-            notifier->deleteLater();
-        }
-    }
-}
-
-void SmtpClient::act(int socket, int events)
-{
-    if (multi_ == nullptr)
-        return;
-    int running = 0;
-    curl_multi_socket_action(multi_, curl_socket_t(socket), events, &running);
-    collect_finished();
-}
-
-void SmtpClient::collect_finished()
-{
-    int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
-        if (message->msg != CURLMSG_DONE)
-            continue;
-        finished_ = true;
-        result_ = message->data.result;
-        if (loop_ != nullptr)
-            loop_->quit();
-    }
-}
-
-void SmtpClient::report(int kind, const QByteArray& data)
-{
-    if (kind != CURLINFO_TEXT && kind != CURLINFO_HEADER_IN && kind != CURLINFO_HEADER_OUT &&
-        kind != CURLINFO_DATA_OUT)
-        return;
-    QByteArray& unfinished = unfinished_lines_[kind];
-    unfinished += data;
-    const QString prefix = kind == CURLINFO_HEADER_IN ? QStringLiteral("< ")
-                           : kind == CURLINFO_TEXT    ? QString()
-                                                      : QStringLiteral("> ");
-    qsizetype end = 0;
-    while ((end = unfinished.indexOf('\n')) >= 0) {
-        QByteArray line = unfinished.left(end);
-        unfinished.remove(0, end + 1);
-        if (line.endsWith('\r'))
-            line.chop(1);
-        emit trace(prefix + decoded_text(line));
-    }
-}
-
-void SmtpClient::flush_reports()
-{
-    for (auto& [kind, unfinished] : unfinished_lines_) {
-        if (!unfinished.isEmpty())
-            report(kind, QByteArray("\n"));
-    }
-    unfinished_lines_.clear();
+    QThread* worker = QThread::create([transfer] { transfer->run(); });
+    worker->setParent(this);
+    connect(worker, &QThread::finished, worker, &QObject::deleteLater);
+    worker->start();
+    return true;
 }
 
 }  // namespace lumbra

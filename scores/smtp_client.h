@@ -5,16 +5,13 @@
 
 #include "mail_message.h"
 
-#include <QByteArray>
+#include <QDateTime>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
+#include <atomic>
 #include <chrono>
-#include <map>
-
-class QEventLoop;
-class QSocketNotifier;
+#include <memory>
 
 namespace lumbra {
 
@@ -29,56 +26,48 @@ struct SmtpSettings {
     static SmtpSettings built_in();
 };
 
-// Sends a mail through an SMTP relay with libcurl. The exchange runs on
-// curl's multi interface, fed by socket notifiers and a timer of the Qt event
-// loop, so windows stay responsive while the relay is waited on. (The one
-// exception is libcurl's own: it waits for the reply to the end of the mail
-// data, and to QUIT, without returning to the loop; reply_limit bounds that
-// wait too.) Every line of the exchange is reported: what is sent prefixed
-// "> ", what is received "< ", curl's own notices as they are.
+// How a mail ended.
+enum class MailOutcome {
+    // The relay took it: its positive reply to the end of the mail data.
+    accepted,
+    // Refused, broken off or unanswered; the trace tells which.
+    failed,
+    // The sender's address has letters beyond ASCII before the "@" and the
+    // relay does not offer SMTPUTF8, so the mail was not handed over.
+    address_needs_smtputf8,
+};
+
+// Sends a mail through an SMTP relay with libcurl, on a worker thread that
+// owns the transfer, so no wait for the relay ever holds up the thread that
+// asked. Every line of the exchange comes back as `trace` (what is sent
+// prefixed "> ", what is received "< ", curl's own notices as they are) and
+// the outcome as `finished`, all queued to the client's own thread in the
+// order they happened. The outcome is told as soon as the relay has answered
+// the mail data; the goodbye (QUIT) that follows is traced after it.
 class SmtpClient : public QObject {
     Q_OBJECT
 
 public:
     explicit SmtpClient(QObject* parent = nullptr);
+    // Breaks off a mail still on its way (within about a second).
     ~SmtpClient() override;
 
     void set_settings(const SmtpSettings& settings) { settings_ = settings; }
 
-    // Greets the relay, hands over the mail and says goodbye. True exactly
-    // when the relay accepted the mail: its 250 reply to the end of the mail
-    // data. False without sending when a mail is on its way already.
+    // Starts handing the mail to the relay. False, sending nothing, while an
+    // earlier mail is still on its way.
     bool send(const MailMessage& message, const QDateTime& date = QDateTime::currentDateTime());
+    bool sending() const { return sending_; }
 
 signals:
     void trace(const QString& line);
+    void finished(MailOutcome outcome);
 
 private:
-    friend struct CurlCallbacks;
-
-    struct Watch {
-        QSocketNotifier* read = nullptr;
-        QSocketNotifier* write = nullptr;
-    };
-
-    void watch(int socket, int what);
-    static void release(const Watch& watched);
-    void act(int socket, int events);
-    void collect_finished();
-    void report(int kind, const QByteArray& data);
-    void flush_reports();
-
     SmtpSettings settings_ = SmtpSettings::built_in();
     bool sending_ = false;
-    void* multi_ = nullptr;
-    QEventLoop* loop_ = nullptr;
-    QTimer curl_timer_;
-    std::map<int, Watch> watches_;
-    QByteArray upload_;
-    qsizetype uploaded_ = 0;
-    bool finished_ = false;
-    int result_ = 0;
-    std::map<int, QByteArray> unfinished_lines_;  // by kind of trace
+    // Set when the client goes: every transfer still running breaks off.
+    std::shared_ptr<std::atomic<bool>> cancelled_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 }  // namespace lumbra

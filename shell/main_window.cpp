@@ -412,8 +412,8 @@ void TForm1::enter_hall_of_fame()
     if (dialogs_.highscores == nullptr || dialogs_.name_enter == nullptr) {
         return;
     }
-    lumbra::enter_hall_of_fame(engine_->score_display->get_value(), engine_->regular_mode,
-                               *dialogs_.name_enter, *dialogs_.highscores);
+    lumbra::enter_hall_of_fame(engine_->score_display->get_value(), *dialogs_.name_enter,
+                               *dialogs_.highscores);
 }
 
 std::int64_t TForm1::clock_seconds() const
@@ -475,7 +475,7 @@ void TForm1::exit()
 
 void TForm1::HighsClick()
 {
-    dialogs_.highscores->show_for_mode(engine_->regular_mode);
+    dialogs_.highscores->show_highscores();
 }
 
 void TForm1::toggle_beginner_mode()

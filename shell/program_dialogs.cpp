@@ -8,6 +8,7 @@
 #include "internet_settings.h"
 #include "main_window.h"
 #include "name_enter.h"
+#include "spiel.h"
 #include "tconfirm1.h"
 #include "thelp_box.h"
 #include "tload_libraries.h"
@@ -18,7 +19,7 @@ void create_program_dialogs(TForm1& window)
 {
     // In this order: the high-score dialog loads the hall of fame as it is made.
     TForm1::ProgramDialogs dialogs;
-    dialogs.highscores = new THighscores(&window);
+    dialogs.highscores = new THighscores(&window, window.game().regular_mode);
     dialogs.name_enter = new Tname_enter(&window);
     dialogs.confirm = new TConfirm1(&window);
     dialogs.help_box = new Thelp_box(&window, window.version_text(),
@@ -31,7 +32,6 @@ void create_program_dialogs(TForm1& window)
     internet.version_text = window.version_text();
     internet.color_depth = [&window] { return window.color_depth(); };
     dialogs.highscores->set_internet_settings(internet);
-    dialogs.highscores->use_name_dialog(dialogs.name_enter);
 
     window.use_program_dialogs(dialogs);
 }

@@ -64,7 +64,7 @@ protected:
 
 TEST_F(EnterHallOfFame, AScoreThatBeatsNoEntryShowsAndSavesNothing)
 {
-    EXPECT_FALSE(enter_hall_of_fame(30, true, name_dialog, highscores));
+    EXPECT_FALSE(enter_hall_of_fame(30, name_dialog, highscores));
     EXPECT_TRUE(player.unexpected().isEmpty());
     EXPECT_FALSE(stored().childGroups().contains(QStringLiteral("hi")));
 }
@@ -89,14 +89,14 @@ TEST_F(EnterHallOfFame, AsksForTheNameWithTheNameOnlyForm)
         click_ok(dialog);
     });
     expect_list();
-    EXPECT_TRUE(enter_hall_of_fame(500, true, name_dialog, highscores));
+    EXPECT_TRUE(enter_hall_of_fame(500, name_dialog, highscores));
     EXPECT_TRUE(player.all_answered());
 }
 
 TEST_F(EnterHallOfFame, TheNewEntryIsSavedAndShown)
 {
     expect_name_then_list(QStringLiteral("Ann Lee"));
-    EXPECT_TRUE(enter_hall_of_fame(120, true, name_dialog, highscores));
+    EXPECT_TRUE(enter_hall_of_fame(120, name_dialog, highscores));
     EXPECT_TRUE(player.all_answered());
     EXPECT_TRUE(player.unexpected().isEmpty());
 
@@ -121,7 +121,7 @@ TEST_F(EnterHallOfFame, ASaveThatFailsIsReportedAndTheEntryStillShown)
         box.accept();
     });
     expect_list();
-    EXPECT_TRUE(enter_hall_of_fame(500, true, name_dialog, highscores));
+    EXPECT_TRUE(enter_hall_of_fame(500, name_dialog, highscores));
     EXPECT_TRUE(player.all_answered());
     EXPECT_EQ(message, QStringLiteral("Error while saving highscores"));
     EXPECT_EQ(list_shown.value(0), QStringLiteral("1.    500       Ann"));
@@ -129,15 +129,16 @@ TEST_F(EnterHallOfFame, ASaveThatFailsIsReportedAndTheEntryStillShown)
 
 TEST_F(EnterHallOfFame, TheNextEntryOffersTheNameTypedLast)
 {
+    highscores.game_mode_changed();
     expect_name_then_list(QStringLiteral("Łukasz"));
-    ASSERT_TRUE(enter_hall_of_fame(200, false, name_dialog, highscores));
+    ASSERT_TRUE(enter_hall_of_fame(200, name_dialog, highscores));
     player.expect<Tname_enter>([](Tname_enter& dialog) {
         EXPECT_EQ(dialog.edit1()->text(), QStringLiteral("Łukasz"));
         EXPECT_TRUE(dialog.ok_allowed());
         click_ok(dialog);
     });
     expect_list();
-    ASSERT_TRUE(enter_hall_of_fame(201, false, name_dialog, highscores));
+    ASSERT_TRUE(enter_hall_of_fame(201, name_dialog, highscores));
     EXPECT_TRUE(player.all_answered());
 
     EXPECT_EQ(list_caption, QStringLiteral("Difficult Game mode highscores"));
@@ -150,7 +151,7 @@ TEST_F(EnterHallOfFame, AGameOfTheOtherModeEntersItsOwnList)
 {
     highscores.game_mode_changed();
     expect_name_then_list(QStringLiteral("Hard"));
-    ASSERT_TRUE(enter_hall_of_fame(160, false, name_dialog, highscores));
+    ASSERT_TRUE(enter_hall_of_fame(160, name_dialog, highscores));
     highscores.game_mode_changed();
     EXPECT_EQ(highscores.hall_of_fame().lines().value(0), QStringLiteral("1.    150      Vex"));
     EXPECT_EQ(highscores.hall_of_fame().lines().value(20),

@@ -165,6 +165,16 @@ TEST(HallOfFameInsert, NameIsKeptAsTyped)
     EXPECT_EQ(hall.lines()[0], new_line_start(0, 200) + name);
 }
 
+// Whoever hands in the name, the list keeps its 29 lines.
+TEST(HallOfFameInsert, NameWithALineBreakStaysOnItsLine)
+{
+    HallOfFame hall;
+    hall.insert(0, 200, QStringLiteral("Ann\r\nBo") + QChar(0x2029));
+    ASSERT_EQ(hall.lines().size(), 29);
+    EXPECT_EQ(hall.lines()[0], new_line_start(0, 200) + QStringLiteral("Ann  Bo "));
+    EXPECT_EQ(hall.lines().join(u'\n').count(u'\n'), 28);
+}
+
 TEST(HallOfFameModes, ExchangeSwapsTheTwoListsAndTwiceIsBack)
 {
     HallOfFame hall;

@@ -3,6 +3,8 @@
 
 #include "highscores.h"
 
+#include "enter_hall_of_fame.h"
+
 #include "local_server.h"
 #include "mail_folder.h"
 #include "modal_player.h"
@@ -11,8 +13,11 @@
 #include "qstring_printing.h"
 #include "score_page_fixture.h"
 #include "settings_sandbox.h"
+#include "tick_gaps.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -23,6 +28,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
 
 namespace lumbra {
 namespace {
@@ -38,6 +46,7 @@ struct Told {
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString caption;
     QString text;
+    qint64 at_ms = 0;  // since the fixture was made
 };
 
 // What the address-and-country dialog looked like when it came up.
@@ -54,8 +63,7 @@ class HighscoresInternet : public SettingsSandbox {
 protected:
     HighscoresInternet()
     {
-        dialog.use_name_dialog(&name_dialog);
-        name_dialog.edit1()->setText(QStringLiteral("Ann"));
+        clock.start();
         settings.page_folder = stored.path();
         settings.version_text = QStringLiteral("2.51");
         settings.color_depth = [] { return 24; };
@@ -105,16 +113,46 @@ protected:
             dialog.hall_of_fame().insert(index, entries[index].points, entries[index].name);
     }
 
-    // Shows the dialog for a mode, runs the player's clicks while it shows and
-    // closes it with OK.
+    // Shows the dialog for a mode (changing to it first when another is
+    // played), runs the player's clicks while it shows and closes it with OK.
     void while_shown(bool regular_mode, const std::function<void()>& clicks)
     {
+        if (dialog.regular_mode() != regular_mode)
+            dialog.game_mode_changed();
         // Runs from the dialog's own event loop, once it shows.
         QTimer::singleShot(0, &dialog, [&] {
             clicks();
             ok_button()->click();
         });
-        EXPECT_EQ(dialog.show_for_mode(regular_mode), 1);
+        EXPECT_EQ(dialog.show_highscores(), 1);
+    }
+
+    static void wait_until(const std::function<bool()>& done)
+    {
+        const QDeadlineTimer deadline(20000);
+        while (!deadline.hasExpired() && !done())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_TRUE(done());
+    }
+
+    // Lets the event loop run until a fetch the player started has ended.
+    void settle_fetch()
+    {
+        wait_until([this] { return dialog.protocol_log().value(0).startsWith(QStringLiteral("RequestDone")); });
+    }
+
+    // The player clicks the button while no page is held, and the page comes.
+    void fetch()
+    {
+        post_button()->click();
+        settle_fetch();
+    }
+
+    // Lets the event loop run until every dialog expected has been answered
+    // and nothing is on its way to or from a server any more.
+    void settle()
+    {
+        wait_until([this] { return answers.all_answered(); });
     }
 
     // The player types an address and a country and clicks "OK".
@@ -140,7 +178,7 @@ protected:
     void will_read_message()
     {
         answers.expect<QMessageBox>([this](QMessageBox& box) {
-            told.append({box.icon(), box.windowTitle(), box.text()});
+            told.append({box.icon(), box.windowTitle(), box.text(), clock.elapsed()});
             box.button(QMessageBox::Ok)->click();
         });
     }
@@ -184,10 +222,11 @@ protected:
     void fetch_and_post()
     {
         while_shown(true, [&] {
+            fetch();
             post_button()->click();
-            post_button()->click();
-            post_enabled_after_post = post_button()->isEnabled();
         });
+        settle();
+        post_enabled_after_post = post_button()->isEnabled();
     }
 
     QWidget main_window;
@@ -203,6 +242,7 @@ protected:
     QList<Asked> asked;
     QList<Told> told;
     bool post_enabled_after_post = true;
+    QElapsedTimer clock;
 };
 
 // --- the fetch ---------------------------------------------------------------
@@ -212,7 +252,7 @@ TEST_F(HighscoresInternet, FetchShowsThePageTableAndOffersThePost)
     serve_rows(falling_rows());
     reach_hall_of_fame({row(190, QStringLiteral("Ann"))});
 
-    while_shown(true, [&] { post_button()->click(); });
+    while_shown(true, [&] { fetch(); });
 
     ASSERT_EQ(display().size(), 9);
     EXPECT_EQ(display()[0], table_line(row(200, QStringLiteral("Web 1"))));
@@ -233,7 +273,7 @@ TEST_F(HighscoresInternet, DifficultModeFetchesItsOwnPage)
     file.close();
     start_web_host();
 
-    while_shown(false, [&] { post_button()->click(); });
+    while_shown(false, [&] { fetch(); });
 
     EXPECT_EQ(display().size(), 9);
 }
@@ -242,7 +282,7 @@ TEST_F(HighscoresInternet, NoQualifyingEntryLeavesThePostDisabled)
 {
     serve_rows(falling_rows());
 
-    while_shown(true, [&] { post_button()->click(); });
+    while_shown(true, [&] { fetch(); });
 
     EXPECT_EQ(post_button()->text(), QStringLiteral("Post My Highscores To The Homepage!"));
     EXPECT_FALSE(post_button()->isEnabled());
@@ -251,7 +291,7 @@ TEST_F(HighscoresInternet, NoQualifyingEntryLeavesThePostDisabled)
 TEST_F(HighscoresInternet, HeldPageShowsAgainWithoutANewRequest)
 {
     serve_rows(falling_rows());
-    while_shown(true, [&] { post_button()->click(); });
+    while_shown(true, [&] { fetch(); });
     web_host.reset();
 
     while_shown(true, [] {});
@@ -263,7 +303,7 @@ TEST_F(HighscoresInternet, HeldPageShowsAgainWithoutANewRequest)
 TEST_F(HighscoresInternet, ModeChangeDropsTheHeldPage)
 {
     serve_rows(falling_rows());
-    while_shown(true, [&] { post_button()->click(); });
+    while_shown(true, [&] { fetch(); });
 
     dialog.game_mode_changed();
     while_shown(false, [] {});
@@ -276,7 +316,7 @@ TEST_F(HighscoresInternet, ModeChangeDropsTheHeldPage)
 TEST_F(HighscoresInternet, DroppingThePageKeepsBothHallsOfFameInPlace)
 {
     serve_rows(falling_rows());
-    while_shown(true, [&] { post_button()->click(); });
+    while_shown(true, [&] { fetch(); });
     const QStringList halls = dialog.hall_of_fame().lines();
 
     dialog.drop_internet_page();
@@ -295,7 +335,7 @@ TEST_F(HighscoresInternet, MissingPageShowsTheFailureAndOffersTheFetchAgain)
 {
     start_web_host();  // serving an empty folder
 
-    while_shown(true, [&] { post_button()->click(); });
+    while_shown(true, [&] { fetch(); });
 
     EXPECT_EQ(display(), fetch_failed);
     EXPECT_EQ(post_button()->text(), QStringLiteral("Display The Website Highscores!"));
@@ -308,9 +348,9 @@ TEST_F(HighscoresInternet, SecondClickAfterAFailureTriesAgain)
 {
     start_web_host();
     while_shown(true, [&] {
-        post_button()->click();
+        fetch();
         serve_page(page_with_rows(falling_rows()).join(u'\n').toUtf8());
-        post_button()->click();
+        fetch();
     });
 
     EXPECT_EQ(display().size(), 9);
@@ -324,10 +364,35 @@ TEST_F(HighscoresInternet, SilentHostTimesOut)
     settings.page_time_limit = std::chrono::milliseconds(800);
     dialog.set_internet_settings(settings);
 
-    while_shown(true, [&] { post_button()->click(); });
+    while_shown(true, [&] { fetch(); });
 
     EXPECT_EQ(display(), fetch_failed);
     EXPECT_TRUE(post_button()->isEnabled());
+}
+
+// Closed with OK while the page is on its way, the dialog shows again at
+// once when asked, waiting for the page with its button disabled.
+TEST_F(HighscoresInternet, ClosedDuringAFetchTheDialogShowsAgainAtOnce)
+{
+    const auto silent = testing_servers::start_silent_server();
+    ASSERT_TRUE(silent->ready());
+    use_pages(*silent);
+    settings.page_time_limit = std::chrono::milliseconds(3000);
+    dialog.set_internet_settings(settings);
+    while_shown(true, [&] { post_button()->click(); });
+
+    bool shown_again = false;
+    QElapsedTimer shown_within;
+    shown_within.start();
+    while_shown(true, [&] {
+        shown_again = true;
+        EXPECT_FALSE(post_button()->isEnabled());
+    });
+
+    EXPECT_TRUE(shown_again);
+    EXPECT_LT(shown_within.elapsed(), 1000);
+    settle_fetch();
+    EXPECT_EQ(display(), fetch_failed);
 }
 
 TEST_F(HighscoresInternet, UnreadablePageIsDroppedWithOneSentence)
@@ -336,7 +401,7 @@ TEST_F(HighscoresInternet, UnreadablePageIsDroppedWithOneSentence)
     rows.removeLast();
     serve_rows(rows);
 
-    while_shown(true, [&] { post_button()->click(); });
+    while_shown(true, [&] { fetch(); });
 
     EXPECT_EQ(display(), QStringList{QStringLiteral("The high-score page could not be read.")});
     EXPECT_TRUE(dialog.page_lines().isEmpty());
@@ -348,14 +413,77 @@ TEST_F(HighscoresInternet, EmptyPageLeavesTheListEmptyAndTheFetchOnOffer)
 {
     serve_page(QByteArray());
 
-    while_shown(true, [&] { post_button()->click(); });
+    while_shown(true, [&] { fetch(); });
 
     EXPECT_EQ(display(), QStringList{QString()});
     EXPECT_TRUE(dialog.page_lines().isEmpty());
     EXPECT_EQ(post_button()->text(), QStringLiteral("Display The Website Highscores!"));
 }
 
-// --- the post ----------------------------------------------------------------
+// --- the post ---
+
+// The first post, then play goes on, a new entry reopens the dialog while the
+// page is held, and that entry is posted too; neither is offered again.
+TEST_F(HighscoresInternet, EveryPostedEntryIsRecordedAndNeverOfferedAgain)
+{
+    ready_to_post({row(300, QStringLiteral("Ann"))});
+    will_type(QStringLiteral("ann@example.org"), QStringLiteral("Peru"));
+    will_read_message();
+    fetch_and_post();
+    ASSERT_EQ(posted_file(), QByteArray("300 Ann\r\n"));
+
+    dialog.hall_of_fame().insert(1, 250, QStringLiteral("Bo"));
+    will_type(QStringLiteral("ann@example.org"), QStringLiteral("Peru"));
+    will_read_message();
+    while_shown(true, [&] {
+        EXPECT_TRUE(post_button()->isEnabled());
+        post_button()->click();
+    });
+    settle();
+
+    EXPECT_EQ(posted_file(), QByteArray("300 Ann\r\n250 Bo\r\n"));
+    const auto mails = received_mails(mail_folder.path());
+    ASSERT_EQ(mails.size(), 2);
+    EXPECT_EQ(mails[1].body.mid(5), QStringList{QStringLiteral("250 points  by Bo from Peru")});
+    for (int showing = 0; showing < 2; ++showing) {
+        while_shown(true, [] {});
+        EXPECT_EQ(post_button()->text(), QStringLiteral("Post My Highscores To The Homepage!"));
+        EXPECT_FALSE(post_button()->isEnabled()) << "showing " << showing;
+    }
+    EXPECT_EQ(received_mails(mail_folder.path()).size(), 2);
+}
+
+// A game that ends while the address question is open asks for the name with
+// a dialog of its own, and the list comes up to date in the open dialog.
+TEST_F(HighscoresInternet, GameEndingDuringTheAddressQuestionAsksForTheName)
+{
+    ready_to_post({row(300, QStringLiteral("Ann"))});
+    answers.expect<Tname_enter>([this](Tname_enter&) {
+        QTimer::singleShot(0, &dialog, [this] { enter_hall_of_fame(500, name_dialog, dialog); });
+    });
+    answers.expect<Tname_enter>(&name_dialog, [](Tname_enter& asked_name) {
+        EXPECT_TRUE(asked_name.edit2()->isHidden());
+        asked_name.edit1()->setText(QStringLiteral("Cy"));
+        asked_name.findChild<QPushButton*>(QStringLiteral("okbtn"))->click();
+    });
+    will_type(QStringLiteral("ann@example.org"), QStringLiteral("Peru"));
+    will_read_message();
+
+    while_shown(true, [&] {
+        fetch();
+        post_button()->click();
+    });
+    settle();
+
+    EXPECT_EQ(dialog.hall_of_fame().lines().value(0), QStringLiteral("1.    500       Cy"));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].caption, QStringLiteral("Your score has been successfully posted"));
+    const auto mails = received_mails(mail_folder.path());
+    ASSERT_EQ(mails.size(), 1);
+    // The open dialog came up to date, so the new entry went along.
+    EXPECT_EQ(mails[0].body.mid(5), (QStringList{QStringLiteral("500 points  by Cy from Peru"),
+                                                 QStringLiteral("300 points  by Ann from Peru")}));
+}
 
 TEST_F(HighscoresInternet, PostSendsTheMailAsComposedAndRecordsTheEntries)
 {
@@ -402,21 +530,20 @@ TEST_F(HighscoresInternet, AddressAndCountryAreAskedWithTheNameDialog)
     EXPECT_EQ(asked[0].size, QSize(369, 270 - 29));
     EXPECT_TRUE(asked[0].edit1_hidden);
     EXPECT_EQ(asked[0].edit1, QStringLiteral("d"));
-    // The name typed for the hall of fame is back for its next use.
-    EXPECT_FALSE(name_dialog.edit1()->isHidden());
-    EXPECT_EQ(name_dialog.edit1()->text(), QStringLiteral("Ann"));
 }
 
 TEST_F(HighscoresInternet, DifficultModeHasItsOwnSubjectAndFirstLine)
 {
+    dialog.game_mode_changed();
     ready_to_post({row(300, QStringLiteral("Ann"))});
     will_type(QStringLiteral("ann@example.org"), QStringLiteral("Peru"));
     will_read_message();
 
     while_shown(false, [&] {
-        post_button()->click();
+        fetch();
         post_button()->click();
     });
+    settle();
 
     const auto mails = received_mails(mail_folder.path());
     ASSERT_EQ(mails.size(), 1);
@@ -491,11 +618,13 @@ TEST_F(HighscoresInternet, SecondAttemptInTheSameShowingAfterARefusal)
     will_read_message();
 
     while_shown(true, [&] {
+        fetch();
         post_button()->click();
-        post_button()->click();
+        wait_until([this] { return told.size() == 1; });
         EXPECT_TRUE(post_button()->isEnabled());
         post_button()->click();
     });
+    settle();
 
     ASSERT_EQ(told.size(), 2);
     EXPECT_EQ(told[0].caption, QStringLiteral("Error while posting highscores"));
@@ -509,29 +638,145 @@ TEST_F(HighscoresInternet, SecondAttemptInTheSameShowingAfterARefusal)
     EXPECT_FALSE(post_button()->isEnabled());
 }
 
-TEST_F(HighscoresInternet, AddressThatIsNoPlainAddressIsRefusedInTheDialog)
+// What cannot go into the envelope safely is refused below the field, with
+// the dialog open; what a relay can take goes out.
+TEST_F(HighscoresInternet, AddressThatCannotBeSentIsRefusedBelowTheField)
 {
     ready_to_post({row(300, QStringLiteral("Ann"))});
-    will_type(QStringLiteral("ann@example.org>\r\nRCPT TO:<x@example.org"), QStringLiteral("Peru"));
-    will_read_message();
-    will_type(QStringLiteral("ann@example.org"), QStringLiteral("Peru\r\n.\r\nQUIT"));
-    will_read_message();
-    will_type(QStringLiteral(" ann@example.org "), QStringLiteral("Peru"));
+    QStringList problems;
+    answers.expect<Tname_enter>([&problems](Tname_enter& shown) {
+        auto* ok = shown.findChild<QPushButton*>(QStringLiteral("okbtn"));
+        for (const QString& address : {QStringLiteral("ann@example.org>\r\nRCPT TO:<x@example.org"),
+                                       QStringLiteral("ann lee@example.org"), QStringLiteral("ann")}) {
+            shown.edit2()->setText(address);
+            shown.edit3()->setText(QStringLiteral("Peru"));
+            ok->click();
+            EXPECT_TRUE(shown.isVisible()) << address.toStdString();
+            EXPECT_TRUE(shown.problem()->isVisible()) << address.toStdString();
+            problems.append(shown.problem()->text());
+        }
+        shown.edit2()->setText(QStringLiteral(" ann@b\u00fccher.example "));
+        EXPECT_FALSE(shown.problem()->isVisible());
+        ok->click();
+    });
     will_read_message();
 
     fetch_and_post();
 
-    ASSERT_EQ(told.size(), 3);
-    EXPECT_EQ(told[0].icon, QMessageBox::Warning);
-    EXPECT_TRUE(told[0].text.contains(QStringLiteral("name@example.org"))) << told[0].text.toStdString();
-    EXPECT_EQ(told[1].icon, QMessageBox::Warning);
-    EXPECT_TRUE(told[1].text.contains(QStringLiteral("country"))) << told[1].text.toStdString();
-    EXPECT_EQ(told[2].caption, QStringLiteral("Your score has been successfully posted"));
+    for (const QString& problem : problems)
+        EXPECT_FALSE(problem.isEmpty());
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].caption, QStringLiteral("Your score has been successfully posted"));
     const auto mails = received_mails(mail_folder.path());
     ASSERT_EQ(mails.size(), 1);
-    EXPECT_EQ(mails[0].recipients.size(), 2);
-    EXPECT_EQ(mails[0].body.value(4), QStringLiteral("ann@example.org"));
+    // An internationalised domain goes in its ASCII form.
+    EXPECT_EQ(mails[0].sender, QStringLiteral("ann@xn--bcher-kva.example"));
+    EXPECT_EQ(mails[0].body.value(4), QStringLiteral("ann@b\u00fccher.example"));
 }
+
+// A name before the "@" in any script goes with SMTPUTF8 where the relay
+// offers it, and is refused with a sentence that says why where it does not.
+TEST_F(HighscoresInternet, AddressInAnyScriptGoesWhereTheRelayOffersSmtpUtf8)
+{
+    serve_rows(falling_rows());
+    reach_hall_of_fame({row(300, QStringLiteral("Ann"))});
+    relay = testing_servers::start_mail_relay(mail_folder.path(), {}, true);
+    ASSERT_TRUE(relay->ready()) << relay->output().toStdString();
+    use_relay(*relay);
+    will_type(QStringLiteral("\u0142ukasz@example.org"), QStringLiteral("Polska"));
+    will_read_message();
+
+    fetch_and_post();
+
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].caption, QStringLiteral("Your score has been successfully posted"));
+    const auto mails = received_mails(mail_folder.path());
+    ASSERT_EQ(mails.size(), 1);
+    EXPECT_EQ(mails[0].sender, QStringLiteral("\u0142ukasz@example.org"));
+}
+
+TEST_F(HighscoresInternet, AddressInAnyScriptIsRefusedWithAReasonWhereTheRelayCannotTakeIt)
+{
+    ready_to_post({row(300, QStringLiteral("Ann"))});
+    will_type(QStringLiteral("\u0142ukasz@example.org"), QStringLiteral("Polska"));
+    will_read_message();
+
+    fetch_and_post();
+
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].caption, QStringLiteral("Error while posting highscores"));
+    EXPECT_TRUE(told[0].text.contains(QStringLiteral("another address"))) << told[0].text.toStdString();
+    EXPECT_TRUE(received_mails(mail_folder.path()).isEmpty());
+    EXPECT_TRUE(post_enabled_after_post);
+}
+
+// The player is never trapped: the close box backs out of the posting.
+TEST_F(HighscoresInternet, CloseBoxBacksOutOfThePosting)
+{
+    ready_to_post({row(300, QStringLiteral("Ann"))});
+    answers.expect<Tname_enter>([](Tname_enter& shown) {
+        shown.edit2()->setText(QStringLiteral("not an address"));
+        EXPECT_TRUE(shown.close());
+    });
+
+    fetch_and_post();
+
+    EXPECT_TRUE(told.isEmpty());
+    EXPECT_TRUE(post_enabled_after_post);
+    EXPECT_TRUE(dialog.protocol_log().filter(QStringLiteral("MAIL FROM")).isEmpty());
+}
+
+// The relay falls silent at a point where the mail library itself waits for
+// its reply: the window keeps painting all along, and the failure is told
+// within the reply limit.
+struct StallCase {
+    const char* name;
+    const char* silent_after;
+};
+
+void PrintTo(const StallCase& stall, std::ostream* out) { *out << stall.name; }
+
+class StallingRelay : public HighscoresInternet, public testing::WithParamInterface<StallCase> {};
+
+TEST_P(StallingRelay, WindowKeepsPaintingAndTheFailureFollowsWithinTheReplyLimit)
+{
+    serve_rows(falling_rows());
+    reach_hall_of_fame({row(300, QStringLiteral("Ann"))});
+    relay = testing_servers::start_stalling_relay(QString::fromLatin1(GetParam().silent_after));
+    ASSERT_TRUE(relay->ready()) << relay->output().toStdString();
+    use_relay(*relay, std::chrono::seconds(2));
+    will_type(QStringLiteral("ann@example.org"), QStringLiteral("Peru"));
+    // Measured from the moment the mail is on its way until the failure is
+    // told, so showing the dialogs themselves does not count.
+    std::optional<testing_app::TickGaps> gaps;
+    qint64 largest_gap_ms = -1;
+    answers.expect<QMessageBox>([&](QMessageBox& box) {
+        largest_gap_ms = gaps ? gaps->largest_ms() : -1;
+        told.append({box.icon(), box.windowTitle(), box.text(), clock.elapsed()});
+        box.button(QMessageBox::Ok)->click();
+    });
+    qint64 posted_at = 0;
+
+    while_shown(true, [&] {
+        fetch();
+        posted_at = clock.elapsed();
+        post_button()->click();
+        gaps.emplace();
+    });
+    settle();
+
+    EXPECT_GE(largest_gap_ms, 0);
+    EXPECT_LT(largest_gap_ms, 100);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].caption, QStringLiteral("Error while posting highscores"));
+    EXPECT_LT(told[0].at_ms - posted_at, 2000 + 1500);
+    EXPECT_EQ(posted_file(), QByteArray("(none)"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Relays, StallingRelay,
+                         testing::Values(StallCase{"silent_after_data_command", "data"},
+                                         StallCase{"silent_after_end_of_data", "end_of_data"}),
+                         [](const testing::TestParamInfo<StallCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace lumbra

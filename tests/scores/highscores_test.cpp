@@ -49,9 +49,12 @@ protected:
         return dialog->findChild<Control*>(QString::fromLatin1(name));
     }
 
-    // Shows the dialog for a mode, notes what it shows and closes it with OK.
+    // Shows the dialog for a mode (changing to it first when another is
+    // played), notes what it shows and closes it with OK.
     Seen show(bool regular_mode)
     {
+        if (dialog->regular_mode() != regular_mode)
+            dialog->game_mode_changed();
         Seen seen;
         ModalPlayer player;
         player.expect<THighscores>([&](THighscores& shown) {
@@ -63,7 +66,7 @@ protected:
             seen.post_enabled = control<QPushButton>("post_button")->isEnabled();
             control<QPushButton>("okbtn")->click();
         });
-        EXPECT_EQ(dialog->show_for_mode(regular_mode), 1);
+        EXPECT_EQ(dialog->show_highscores(), 1);
         EXPECT_TRUE(player.all_answered());
         seen.other_windows = player.unexpected();
         return seen;
@@ -195,7 +198,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, BadPostedRecord,
     testing::Values(
         BadRecordCase{"missing", [] { QFile::remove(posted_record_path()); }},
-        BadRecordCase{"binary", [] { write_posted(QByteArray("\0\1\2\3", 4)); }},
+        BadRecordCase{"larger_than_any_record", [] { write_posted(QByteArray(1024 * 1024 + 1, '1')); }},
         BadRecordCase{"folder", [] {
                           QFile::remove(posted_record_path());
                           QDir().mkpath(posted_record_path());

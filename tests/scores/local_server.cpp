@@ -90,6 +90,13 @@ std::unique_ptr<LocalServer> start_web_server(const QString& folder)
         port);
 }
 
+std::unique_ptr<LocalServer> start_endless_web_server()
+{
+    const quint16 port = free_port();
+    return std::make_unique<LocalServer>(
+        QStringList{scripts_folder() + QStringLiteral("/endless_page.py"), QString::number(port)}, port);
+}
+
 std::unique_ptr<LocalServer> start_silent_server()
 {
     const quint16 port = free_port();
@@ -97,13 +104,22 @@ std::unique_ptr<LocalServer> start_silent_server()
         QStringList{scripts_folder() + QStringLiteral("/silent_server.py"), QString::number(port)}, port);
 }
 
-std::unique_ptr<LocalServer> start_mail_relay(const QString& folder, const QStringList& refused)
+std::unique_ptr<LocalServer> start_stalling_relay(const QString& silent_after)
 {
     const quint16 port = free_port();
     return std::make_unique<LocalServer>(
-        QStringList{QStringLiteral("-m"), QStringLiteral("aiosmtpd"), QStringLiteral("-n"), QStringLiteral("-l"),
-                    QStringLiteral("127.0.0.1:%1").arg(port), QStringLiteral("-c"),
-                    QStringLiteral("mail_drop.MailDrop"), folder} +
+        QStringList{scripts_folder() + QStringLiteral("/stalling_relay.py"), QString::number(port), silent_after},
+        port);
+}
+
+std::unique_ptr<LocalServer> start_mail_relay(const QString& folder, const QStringList& refused, bool smtputf8)
+{
+    const quint16 port = free_port();
+    const QStringList extension = smtputf8 ? QStringList{QStringLiteral("-u")} : QStringList();
+    return std::make_unique<LocalServer>(
+        QStringList{QStringLiteral("-m"), QStringLiteral("aiosmtpd"), QStringLiteral("-n")} + extension +
+            QStringList{QStringLiteral("-l"), QStringLiteral("127.0.0.1:%1").arg(port), QStringLiteral("-c"),
+                        QStringLiteral("mail_drop.MailDrop"), folder} +
             refused,
         port);
 }

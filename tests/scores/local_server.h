@@ -41,10 +41,16 @@ private:
 
 // Serves the files of a folder over HTTP; a missing file gives 404.
 std::unique_ptr<LocalServer> start_web_server(const QString& folder);
+// Answers every request with a page that never ends.
+std::unique_ptr<LocalServer> start_endless_web_server();
 // Accepts connections and never answers.
 std::unique_ptr<LocalServer> start_silent_server();
+// A mail relay that falls silent after the DATA command ("data") or after
+// the mail's end ("end_of_data").
+std::unique_ptr<LocalServer> start_stalling_relay(const QString& silent_after);
 // A mail relay that keeps accepted mail in a folder (see servers/mail_drop.py)
-// and refuses the recipients given.
-std::unique_ptr<LocalServer> start_mail_relay(const QString& folder, const QStringList& refused = {});
+// and refuses the recipients given; with `smtputf8` it offers SMTPUTF8.
+std::unique_ptr<LocalServer> start_mail_relay(const QString& folder, const QStringList& refused = {},
+                                              bool smtputf8 = false);
 
 }  // namespace lumbra::testing_servers

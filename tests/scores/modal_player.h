@@ -44,6 +44,18 @@ public:
         });
     }
 
+    // That very dialog, once it is the active modal window.
+    template <class Dialog>
+    void expect(Dialog* dialog, std::function<void(Dialog&)> action)
+    {
+        expected_.push_back([dialog, action](QWidget* window) {
+            if (window != dialog)
+                return false;
+            action(*dialog);
+            return true;
+        });
+    }
+
     bool all_answered() const { return expected_.empty(); }
     const QStringList& unexpected() const { return unexpected_; }
 

@@ -112,6 +112,20 @@ TEST_F(NameEnter, OkEndsTheDialogWithResultOne)
     EXPECT_EQ(dialog.edit1()->text(), QStringLiteral("Orla"));
 }
 
+// A name is one line: what a paste brings along as line breaks or other
+// control characters becomes blanks at once, in every edit.
+TEST_F(NameEnter, PastedLineBreaksBecomeBlanks)
+{
+    dialog.show();
+    for (QLineEdit* edit : {dialog.edit1(), dialog.edit2(), dialog.edit3()}) {
+        edit->clear();
+        edit->insert(QStringLiteral("Ann\r\nLee\tBo") + QChar(0x2028) + QStringLiteral("X"));
+        EXPECT_EQ(edit->text(), QStringLiteral("Ann  Lee Bo X")) << edit->objectName().toStdString();
+        edit->setText(QStringLiteral("Vex\n"));
+        EXPECT_EQ(edit->text(), QStringLiteral("Vex ")) << edit->objectName().toStdString();
+    }
+}
+
 struct EnableCase {
     const char* name;
     bool three_edits;

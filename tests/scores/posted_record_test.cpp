@@ -37,7 +37,7 @@ private:
     QTemporaryDir folder_;
 };
 
-TEST_P(PostedRecord, ReadsTextAndRefusesAnythingElse)
+TEST_P(PostedRecord, ReadsTheKeysAndSkipsOddLines)
 {
     EXPECT_EQ(read_posted_record(write(GetParam().bytes)), GetParam().lines);
 }
@@ -52,17 +52,17 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"cr_lines", "1250 Vex\r135 Orla\r", two_entries},
         RecordCase{"last_line_unended", "1250 Vex\r\n135 Orla", two_entries},
         RecordCase{"empty_file", "", QStringList()},
-        RecordCase{"empty_line_kept", "1250 Vex\r\n\r\n135 Orla\r\n",
-                   QStringList{"1250 Vex", "", "135 Orla"}},
+        RecordCase{"empty_line_skipped", "1250 Vex\r\n\r\n135 Orla\r\n", two_entries},
         RecordCase{"utf8_name", "99 J\xc3\xbcrgen Wei\xc3\x9f\r\n",
                    QStringList{QStringLiteral("99 Jürgen Weiß")}},
         RecordCase{"latin1_name", "99 J\xfcrgen\r\n", QStringList{QStringLiteral("99 Jürgen")}},
         RecordCase{"tab_is_text", "99 a\tb\n", QStringList{QStringLiteral("99 a\tb")}},
-        RecordCase{"nul_byte_is_binary", QByteArray("99 Vex\0\r\n", 9), std::nullopt},
-        RecordCase{"control_character_is_binary", "99 \x01Vex\r\n", std::nullopt},
-        RecordCase{"delete_character_is_binary", "99 \x7fVex\r\n", std::nullopt},
-        RecordCase{"png_picture_is_binary", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16),
-                   std::nullopt},
+        // One odd line never costs the other records.
+        RecordCase{"nul_byte_line_skipped", QByteArray("1250 Vex\r\n99 Vex\0\r\n135 Orla\r\n", 29), two_entries},
+        RecordCase{"control_character_line_skipped", "1250 Vex\r\n99 \x01Vex\r\n135 Orla\r\n", two_entries},
+        RecordCase{"delete_character_line_skipped", "1250 Vex\r\n99 \x7fVex\r\n135 Orla\r\n", two_entries},
+        RecordCase{"line_without_points_skipped", "1250 Vex\r\nVex 99\r\n135 Orla\r\n", two_entries},
+        RecordCase{"png_picture_holds_no_record", QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), QStringList()},
         RecordCase{"larger_than_a_mebibyte", QByteArray(1024 * 1024 + 1, 'x'), std::nullopt}),
     [](const testing::TestParamInfo<RecordCase>& info) { return info.param.name; });
 

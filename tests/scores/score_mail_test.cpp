@@ -65,7 +65,7 @@ void PrintTo(const TypedText& typed, std::ostream* out) { *out << typed.name; }
 
 class TypedAddress : public testing::TestWithParam<TypedText> {};
 
-TEST_P(TypedAddress, IsAcceptedOnlyInPlainForm)
+TEST_P(TypedAddress, IsAcceptedWhenARelayCanTakeIt)
 {
     const QString problem = address_problem(QString::fromUtf8(GetParam().text));
     EXPECT_EQ(problem.isEmpty(), GetParam().accepted) << problem.toStdString();
@@ -76,13 +76,15 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TypedText{"plain", "ann@example.org", true},
                     TypedText{"dots_plus_and_subdomains", "ann.lee+lumbra@mail.example.co.uk", true},
                     TypedText{"empty", "", false}, TypedText{"no_at", "ann.example.org", false},
-                    TypedText{"host_without_domain", "ann@example", false},
+                    TypedText{"single_label_domain", "ann@example", true},
+                    TypedText{"final_line_break", "ann@example.org\n", false},
+                    TypedText{"internationalised_domain", "ann@b\xc3\xbc" "cher.example", true},
                     TypedText{"blank_inside", "ann lee@example.org", false},
                     TypedText{"line_break_and_a_command", "ann@example.org\r\nRCPT TO:<x@example.org>", false},
                     TypedText{"angle_brackets", "<ann@example.org>", false},
                     TypedText{"two_dots_in_a_row", "ann..lee@example.org", false},
                     TypedText{"underscore_in_the_host", "ann@exa_mple.org", false},
-                    TypedText{"letters_beyond_ascii", "jürgen@example.org", false}),
+                    TypedText{"letters_beyond_ascii_before_the_at", "jürgen@example.org", true}),
     [](const testing::TestParamInfo<TypedText>& info) { return std::string(info.param.name); });
 
 class TypedCountry : public testing::TestWithParam<TypedText> {};

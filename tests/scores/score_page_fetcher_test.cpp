@@ -6,8 +6,11 @@
 #include "event_watch.h"
 #include "local_server.h"
 #include "qstring_printing.h"
+#include "tick_gaps.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -42,6 +45,20 @@ protected:
         file.write(content);
     }
 
+    // Starts a fetch and lets the event loop run until its result is in.
+    PageFetchResult fetch(const QUrl& url)
+    {
+        PageFetchResult result;
+        QEventLoop loop;
+        QObject::connect(&fetcher_, &ScorePageFetcher::fetched, &loop, [&](const PageFetchResult& fetched) {
+            result = fetched;
+            loop.quit();
+        });
+        EXPECT_TRUE(fetcher_.fetch(url));
+        loop.exec();
+        return result;
+    }
+
     QTemporaryDir site_;
     QTemporaryDir stored_;
     ScorePageFetcher fetcher_;
@@ -55,10 +72,11 @@ TEST_F(ScorePageFetcherTest, FetchesStoresAndLogsThePage)
     const auto server = testing_servers::start_web_server(site_.path());
     ASSERT_TRUE(server->ready()) << server->output().toStdString();
 
-    const PageFetchResult result = fetcher_.fetch(QUrl(server->url(QStringLiteral("regular.htm?mode=1"))));
+    const PageFetchResult result = fetch(QUrl(server->url(QStringLiteral("regular.htm?mode=1"))));
 
-    EXPECT_TRUE(result.succeeded);
-    EXPECT_EQ(result.page_text, QString::fromUtf8(page));
+    EXPECT_EQ(result.outcome, PageFetchResult::Outcome::fetched);
+    EXPECT_EQ(result.page_lines, (QStringList{QStringLiteral("<HTML>"), QStringLiteral("<!-- first row -->"),
+                                              QStringLiteral("Jürgen")}));
     EXPECT_EQ(stored(QStringLiteral("regular.htm")), page);
     ASSERT_GE(log_.size(), 3);
     EXPECT_EQ(log_[0], QStringLiteral("RequestDone Error = 0"));
@@ -73,10 +91,10 @@ TEST_F(ScorePageFetcherTest, EmptyPageReplacesTheEarlierCopyAndLoadsNothing)
     const auto server = testing_servers::start_web_server(site_.path());
     ASSERT_TRUE(server->ready());
 
-    const PageFetchResult result = fetcher_.fetch(QUrl(server->url(QStringLiteral("regular.htm"))));
+    const PageFetchResult result = fetch(QUrl(server->url(QStringLiteral("regular.htm"))));
 
-    EXPECT_TRUE(result.succeeded);
-    EXPECT_TRUE(result.page_text.isEmpty());
+    EXPECT_EQ(result.outcome, PageFetchResult::Outcome::fetched);
+    EXPECT_TRUE(result.page_lines.isEmpty());
     EXPECT_EQ(stored(QStringLiteral("regular.htm")), QByteArray());
 }
 
@@ -86,10 +104,10 @@ TEST_F(ScorePageFetcherTest, MissingPageFailsWithItsStatus)
     const auto server = testing_servers::start_web_server(site_.path());
     ASSERT_TRUE(server->ready());
 
-    const PageFetchResult result = fetcher_.fetch(QUrl(server->url(QStringLiteral("regular.htm"))));
+    const PageFetchResult result = fetch(QUrl(server->url(QStringLiteral("regular.htm"))));
 
-    EXPECT_FALSE(result.succeeded);
-    EXPECT_TRUE(result.page_text.isEmpty());
+    EXPECT_EQ(result.outcome, PageFetchResult::Outcome::failed);
+    EXPECT_TRUE(result.page_lines.isEmpty());
     EXPECT_EQ(stored(QStringLiteral("regular.htm")), QByteArray("an earlier fetch"));
     ASSERT_EQ(log_.size(), 4);
     EXPECT_TRUE(log_[0].startsWith(QStringLiteral("RequestDone Error = ")));
@@ -103,10 +121,9 @@ TEST_F(ScorePageFetcherTest, RefusedConnectionFails)
 {
     const quint16 nobody = testing_servers::free_port();
 
-    const PageFetchResult result =
-        fetcher_.fetch(QUrl(QStringLiteral("http://127.0.0.1:%1/regular.htm").arg(nobody)));
+    const PageFetchResult result = fetch(QUrl(QStringLiteral("http://127.0.0.1:%1/regular.htm").arg(nobody)));
 
-    EXPECT_FALSE(result.succeeded);
+    EXPECT_EQ(result.outcome, PageFetchResult::Outcome::failed);
     ASSERT_EQ(log_.size(), 4);
     EXPECT_EQ(log_[1], QStringLiteral("GET Failed !"));
     EXPECT_EQ(log_[2], QStringLiteral("StatusCode   = 0"));
@@ -120,14 +137,58 @@ TEST_F(ScorePageFetcherTest, SilentServerTimesOutWhileEventsGoOn)
     fetcher_.set_time_limit(std::chrono::milliseconds(800));
     const testing_app::EventWatch watch;
 
-    const PageFetchResult result = fetcher_.fetch(QUrl(server->url(QStringLiteral("regular.htm"))));
+    const PageFetchResult result = fetch(QUrl(server->url(QStringLiteral("regular.htm"))));
 
-    EXPECT_FALSE(result.succeeded);
+    EXPECT_EQ(result.outcome, PageFetchResult::Outcome::failed);
     EXPECT_LT(watch.elapsed_ms(), 5000);
     EXPECT_GE(watch.ticks(), 5);  // the game's timers keep running during a fetch
     ASSERT_EQ(log_.size(), 4);
     EXPECT_EQ(log_[1], QStringLiteral("GET Failed !"));
     EXPECT_EQ(log_[3], QStringLiteral("ReasonPhrase = The server did not answer in time"));
+}
+
+// The peak of the process's resident memory starts afresh from now.
+void reset_peak_memory()
+{
+    QFile clear(QStringLiteral("/proc/self/clear_refs"));
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+// The peak of the process's resident memory, in bytes.
+qint64 peak_memory()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    return -1;
+}
+
+// Anyone on the path can serve the page: one that never ends is dropped
+// after 1 MiB, holding little memory, while the window goes on painting.
+TEST_F(ScorePageFetcherTest, EndlessPageIsDroppedEarlyWhileEventsGoOn)
+{
+    const auto server = testing_servers::start_endless_web_server();
+    ASSERT_TRUE(server->ready()) << server->output().toStdString();
+    fetcher_.set_time_limit(std::chrono::seconds(10));
+    reset_peak_memory();
+    const qint64 memory_before = peak_memory();
+    testing_app::TickGaps gaps;
+    QElapsedTimer clock;
+    clock.start();
+
+    const PageFetchResult result = fetch(QUrl(server->url(QStringLiteral("regular.htm"))));
+
+    EXPECT_EQ(result.outcome, PageFetchResult::Outcome::too_large);
+    EXPECT_TRUE(result.page_lines.isEmpty());
+    EXPECT_LT(clock.elapsed(), 5000);
+    EXPECT_LT(gaps.largest_ms(), 100);
+    EXPECT_LT(peak_memory() - memory_before, 100 * 1024 * 1024);
+    EXPECT_EQ(stored(QStringLiteral("regular.htm")), QByteArray("(missing)"));
 }
 
 TEST(DocumentName, IsTheLastSegmentOfThePath)

@@ -8,7 +8,12 @@
 #include "mail_folder.h"
 #include "qstring_printing.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QTemporaryDir>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +52,31 @@ protected:
 
     std::string trace() const { return trace_.join(u'\n').toStdString(); }
 
+    // Sends and lets the event loop run until the outcome is in; true when
+    // the relay took the mail.
+    bool send(const MailMessage& message, const QDateTime& date = QDateTime::currentDateTime())
+    {
+        std::optional<MailOutcome> outcome;
+        QEventLoop loop;
+        QObject::connect(&client_, &SmtpClient::finished, &loop, [&](MailOutcome told) {
+            outcome = told;
+            loop.quit();
+        });
+        EXPECT_TRUE(client_.send(message, date));
+        if (!outcome)
+            loop.exec();
+        return outcome == MailOutcome::accepted;
+    }
+
+    // Lets the event loop run until the trace holds `line` (the goodbye comes
+    // after the outcome) or a few seconds have passed.
+    void wait_for_trace(const QString& line)
+    {
+        const QDeadlineTimer deadline(5000);
+        while (!deadline.hasExpired() && !trace_.contains(line))
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+
     QTemporaryDir folder_;
     SmtpClient client_;
     QStringList trace_;
@@ -60,7 +90,7 @@ TEST_F(SmtpClientTest, RelayReceivesTheMailAsComposed)
     const QStringList body = {QStringLiteral("first line"), QString(), QStringLiteral("  indented"),
                               QStringLiteral("last line")};
 
-    ASSERT_TRUE(client_.send(mail(body), QDateTime(QDate(2026, 12, 11), QTime(12, 0), Qt::UTC))) << trace();
+    ASSERT_TRUE(send(mail(body), QDateTime(QDate(2026, 12, 11), QTime(12, 0), Qt::UTC))) << trace();
 
     const auto mails = received_mails(folder_.path());
     ASSERT_EQ(mails.size(), 1);
@@ -81,7 +111,8 @@ TEST_F(SmtpClientTest, TraceShowsBothDirections)
     ASSERT_TRUE(relay->ready());
     use_relay(*relay);
 
-    ASSERT_TRUE(client_.send(mail({QStringLiteral("a body line")})));
+    ASSERT_TRUE(send(mail({QStringLiteral("a body line")})));
+    wait_for_trace(QStringLiteral("> QUIT"));
 
     EXPECT_TRUE(trace_.contains(QStringLiteral("> EHLO lumbra-test"))) << trace();
     EXPECT_TRUE(trace_.contains(QStringLiteral("> MAIL FROM:<ann@example.org>"))) << trace();
@@ -99,7 +130,7 @@ TEST_F(SmtpClientTest, NoBodyLineCanEndTheMailEarly)
     const QStringList body = {QStringLiteral("."), QStringLiteral(".hidden"), QStringLiteral("Ann\r\n.\r\nQUIT"),
                               QStringLiteral("after")};
 
-    ASSERT_TRUE(client_.send(mail(body))) << trace();
+    ASSERT_TRUE(send(mail(body))) << trace();
 
     const auto mails = received_mails(folder_.path());
     ASSERT_EQ(mails.size(), 1);
@@ -113,7 +144,7 @@ TEST_F(SmtpClientTest, NamesBeyondLatin1GoAsUtf8)
     ASSERT_TRUE(relay->ready());
     use_relay(*relay);
 
-    ASSERT_TRUE(client_.send(mail({QStringLiteral("150 points  by Łukasz from Polska")})));
+    ASSERT_TRUE(send(mail({QStringLiteral("150 points  by Łukasz from Polska")})));
 
     const auto mails = received_mails(folder_.path());
     ASSERT_EQ(mails.size(), 1);
@@ -127,7 +158,7 @@ TEST_F(SmtpClientTest, RefusedRecipientIsNoSuccess)
     ASSERT_TRUE(relay->ready());
     use_relay(*relay);
 
-    EXPECT_FALSE(client_.send(mail({QStringLiteral("a body line")})));
+    EXPECT_FALSE(send(mail({QStringLiteral("a body line")})));
 
     EXPECT_TRUE(received_mails(folder_.path()).isEmpty());
     EXPECT_TRUE(std::any_of(trace_.cbegin(), trace_.cend(),
@@ -142,7 +173,7 @@ TEST_F(SmtpClientTest, MailRefusedAfterItsDataIsNoSuccess)
     ASSERT_TRUE(relay->ready());
     use_relay(*relay);
 
-    EXPECT_FALSE(client_.send(mail({QStringLiteral("150 points  by Data from OK")}, QStringLiteral("data@example.org"))));
+    EXPECT_FALSE(send(mail({QStringLiteral("150 points  by Data from OK")}, QStringLiteral("data@example.org"))));
 
     EXPECT_TRUE(trace_.contains(QStringLiteral("> 150 points  by Data from OK"))) << trace();
     EXPECT_TRUE(trace_.contains(QStringLiteral("< 554 5.7.1 Message rejected"))) << trace();
@@ -155,7 +186,7 @@ TEST_F(SmtpClientTest, SilentRelayTimesOutWhileEventsGoOn)
     use_relay(*relay, std::chrono::seconds(1));
     const testing_app::EventWatch watch;
 
-    EXPECT_FALSE(client_.send(mail({QStringLiteral("a body line")})));
+    EXPECT_FALSE(send(mail({QStringLiteral("a body line")})));
 
     EXPECT_LT(watch.elapsed_ms(), 5000);
     EXPECT_GE(watch.ticks(), 5);
@@ -168,7 +199,7 @@ TEST_F(SmtpClientTest, NoRelayListeningIsNoSuccess)
     settings.relay_port = testing_servers::free_port();
     client_.set_settings(settings);
 
-    EXPECT_FALSE(client_.send(mail({QStringLiteral("a body line")})));
+    EXPECT_FALSE(send(mail({QStringLiteral("a body line")})));
     EXPECT_FALSE(trace_.isEmpty());
 }
 
@@ -178,10 +209,10 @@ TEST_F(SmtpClientTest, SecondAttemptAfterAFailureGoesThrough)
     const auto accepting = testing_servers::start_mail_relay(folder_.path());
     ASSERT_TRUE(refusing->ready() && accepting->ready());
     use_relay(*refusing);
-    ASSERT_FALSE(client_.send(mail({QStringLiteral("first try")})));
+    ASSERT_FALSE(send(mail({QStringLiteral("first try")})));
 
     use_relay(*accepting);
-    EXPECT_TRUE(client_.send(mail({QStringLiteral("second try")}))) << trace();
+    EXPECT_TRUE(send(mail({QStringLiteral("second try")}))) << trace();
     ASSERT_EQ(received_mails(folder_.path()).size(), 1);
     EXPECT_EQ(received_mails(folder_.path())[0].body, QStringList{QStringLiteral("second try")});
 }

@@ -209,7 +209,9 @@ TEST_F(MenuCommands, AModeChangeEntersTheScoreInTheOldModesHallOfFame)
     change_mode(answers);
 
     EXPECT_TRUE(answers.all_given());
-    EXPECT_EQ(caption, QStringLiteral("Difficult Game mode highscores"));
+    // The high scores shown belong to the mode of the game that ended, the
+    // list, the page and any mail alike.
+    EXPECT_EQ(caption, QStringLiteral("Regular Game Mode Highscores"));
     // Below the default 120 at rank 3, in the table now kept for the regular mode.
     EXPECT_EQ(hall_lines()[23], QStringLiteral("4.    120       Ada"));
     EXPECT_EQ(hall_lines()[3], QStringLiteral("4.    105      Anton Lisle Marrow"));

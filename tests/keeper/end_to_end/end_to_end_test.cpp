@@ -17,6 +17,7 @@
 #include "qstring_printing.h"
 
 #include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -40,6 +41,34 @@ QString keeper(const QStringList& arguments)
     EXPECT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The page as the game's fetcher receives it, waited for here.
+PageFetchResult fetch_now(ScorePageFetcher& fetcher, const QUrl& page)
+{
+    PageFetchResult result;
+    QEventLoop loop;
+    QObject::connect(&fetcher, &ScorePageFetcher::fetched, &loop, [&](const PageFetchResult& fetched) {
+        result = fetched;
+        loop.quit();
+    });
+    if (fetcher.fetch(page))
+        loop.exec();
+    return result;
+}
+
+// The relay's verdict on a mail the game's client hands over, waited for here.
+MailOutcome send_now(SmtpClient& client, const MailMessage& message)
+{
+    MailOutcome outcome = MailOutcome::failed;
+    QEventLoop loop;
+    QObject::connect(&client, &SmtpClient::finished, &loop, [&](MailOutcome finished) {
+        outcome = finished;
+        loop.quit();
+    });
+    if (client.send(message))
+        loop.exec();
+    return outcome;
 }
 
 // The entries waiting for a decision once the mail server has delivered.
@@ -68,10 +97,10 @@ TEST(EndToEnd, a_posted_score_is_approved_published_and_read_back_by_the_game)
     const QList<score> entries = {testing_pages::row(1777, QStringLiteral("\u00c5sa \u00d6berg")),
                                   testing_pages::row(1500, QStringLiteral("\u674e\u5c0f\u9f99"))};
     const QStringList hall = testing_pages::hall_of_fame(entries);
-    const PageFetchResult empty_page = fetcher.fetch(page);
-    ASSERT_TRUE(empty_page.succeeded);
+    const PageFetchResult empty_page = fetch_now(fetcher, page);
+    ASSERT_EQ(empty_page.outcome, PageFetchResult::Outcome::fetched);
     QStringList posted;
-    const std::optional<ScoreEvaluation> before = evaluate_page(empty_page.page_text.split(u'\n'), hall, posted);
+    const std::optional<ScoreEvaluation> before = evaluate_page(empty_page.page_lines, hall, posted);
     ASSERT_TRUE(before.has_value());
     ASSERT_TRUE(before->any_qualifies());
 
@@ -88,7 +117,8 @@ TEST(EndToEnd, a_posted_score_is_approved_published_and_read_back_by_the_game)
     client.set_settings(relay);
     QStringList trace;
     QObject::connect(&client, &SmtpClient::trace, [&trace](const QString& line) { trace.append(line); });
-    ASSERT_TRUE(client.send(score_mail(QStringLiteral("asa@example.net"), true, body, addresses)))
+    ASSERT_EQ(send_now(client, score_mail(QStringLiteral("asa@example.net"), true, body, addresses)),
+              MailOutcome::accepted)
         << trace.join(u'\n').toStdString();
 
     // Both recipients reach the keeper; the mail is kept once.
@@ -99,16 +129,16 @@ TEST(EndToEnd, a_posted_score_is_approved_published_and_read_back_by_the_game)
         ids.append(line.section(u'\t', 0, 0));
     keeper(QStringList{QStringLiteral("approve")} + ids);
 
-    const PageFetchResult published = fetcher.fetch(page);
-    ASSERT_TRUE(published.succeeded);
-    const std::optional<QList<score>> rows = read_web_table(published.page_text.split(u'\n'));
+    const PageFetchResult published = fetch_now(fetcher, page);
+    ASSERT_EQ(published.outcome, PageFetchResult::Outcome::fetched);
+    const std::optional<QList<score>> rows = read_web_table(published.page_lines);
     ASSERT_TRUE(rows.has_value());
     EXPECT_EQ(rows->at(0), testing_pages::row(1777, QStringLiteral("\u00c5sa \u00d6berg"), QStringLiteral("Sverige")));
     EXPECT_EQ(rows->at(1), testing_pages::row(1500, QStringLiteral("\u674e\u5c0f\u9f99"), QStringLiteral("Sverige")));
 
     // Even with an empty record of posted scores the game offers neither again.
     QStringList nothing_posted;
-    const std::optional<ScoreEvaluation> after = evaluate_page(published.page_text.split(u'\n'), hall, nothing_posted);
+    const std::optional<ScoreEvaluation> after = evaluate_page(published.page_lines, hall, nothing_posted);
     ASSERT_TRUE(after.has_value());
     EXPECT_FALSE(after->any_qualifies());
 }
