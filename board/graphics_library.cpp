@@ -73,12 +73,20 @@ struct GraphicsLibrary::Impl {
 
     QString resource_path(const QString& file_name) const { return files.value(file_name.toLower()); }
 
-    static QPixmap decode(const QString& resource_path) {
+    // The bytes of a picture whose chunks all lie inside it; empty for any
+    // other. The PNG reader reserves what a chunk claims before it reads it,
+    // even when it only measures the picture.
+    static QByteArray checked_png(const QString& resource_path) {
         QFile file(resource_path);
         if (!file.open(QIODevice::ReadOnly))
             return {};
         QByteArray bytes = file.readAll();
-        if (!png_chunks_fit(bytes))
+        return png_chunks_fit(bytes) ? bytes : QByteArray();
+    }
+
+    static QPixmap decode(const QString& resource_path) {
+        QByteArray bytes = checked_png(resource_path);
+        if (bytes.isEmpty())
             return {};
         QBuffer buffer(&bytes);
         QImageReader reader(&buffer, "png");
@@ -165,8 +173,11 @@ QPixmap GraphicsLibrary::picture(const QString& name, qreal device_pixel_ratio) 
 }
 
 QSize GraphicsLibrary::picture_size(const QString& name) const {
-    const QString path = impl_->resource_path(name + QStringLiteral(".png"));
-    return path.isEmpty() ? QSize() : QImageReader(path, "png").size();
+    QByteArray bytes = Impl::checked_png(impl_->resource_path(name + QStringLiteral(".png")));
+    if (bytes.isEmpty())
+        return {};
+    QBuffer buffer(&bytes);
+    return QImageReader(&buffer, "png").size();
 }
 
 QUrl GraphicsLibrary::sound(const QString& name) const {

@@ -88,5 +88,24 @@ TEST(PngChunksInLibraryTest, APictureWithAnOversizedChunkIsRefusedWithoutReservi
     EXPECT_FALSE(usable_at_startup(*library));
 }
 
+// Measuring a picture reads its header, and the reader walks every chunk up
+// to the image data: a damaged chunk before it must be refused there too.
+TEST(PngChunksInLibraryTest, AnOversizedChunkBeforeTheImageDataIsRefusedWhenMeasuring) {
+    QByteArray png = intact_png();
+    png.insert(8 + 25, oversized_chunk);  // right after the signature and IHDR
+    QTemporaryDir folder;
+    const QString path = fixture::build_library(
+        folder.path(), "early-oversized.lgr",
+        {{"empty.png", fixture::png_bytes({40, 40}, Qt::gray)}, {"red0005.png", png}});
+    ASSERT_FALSE(path.isEmpty());
+    const auto library = GraphicsLibrary::open(path);
+    ASSERT_NE(library, nullptr);
+    const long before = peak_memory_kib();
+    EXPECT_TRUE(library->picture_size("red0005").isEmpty());
+    EXPECT_TRUE(library->picture("red0005").isNull());
+    EXPECT_LT(peak_memory_kib() - before, 256 * 1024) << "the reader reserved what the damaged chunk claims";
+    EXPECT_EQ(library->picture_size("empty"), QSize(40, 40));
+}
+
 }  // namespace
 }  // namespace lumbra
