@@ -4,6 +4,7 @@
 #include "board_view.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QPalette>
 
 #include <cassert>
@@ -11,6 +12,7 @@
 #include "built_in_next_picture.h"
 #include "graphics_library.h"
 #include "image_box.h"
+#include "keyboard_cursor.h"
 #include "program_text.h"
 #include "spiel.h"
 #include "tmy_image.h"
@@ -19,8 +21,12 @@ namespace lumbra {
 namespace layout = main_window_layout;
 
 BoardView::BoardView(QWidget* parent)
-    : QWidget(parent), cursors_(devicePixelRatioF()), next_image_(new ImageBox(this))
+    : QWidget(parent),
+      cursors_(devicePixelRatioF()),
+      next_image_(new ImageBox(this)),
+      keyboard_cursor_(new KeyboardCursor(this))
 {
+    setFocusPolicy(Qt::StrongFocus);
     setFixedSize(layout::client_size);
     QPalette silver = palette();
     silver.setColor(QPalette::Window, QColor(layout::background));
@@ -132,10 +138,48 @@ void BoardView::create_board_squares(Spielklasse& engine)
         square.clickable = true;
         square.Tag = n;
         square.color = 0;
-        board_[static_cast<std::size_t>(n)] = add_square(square, layout::board_square(n));
+        TMyImage* image = add_square(square, layout::board_square(n));
+        board_[static_cast<std::size_t>(n)] = image;
+        connect(image, &TMyImage::clicked_with_mouse, keyboard_cursor_, &QWidget::hide);
         engine.set_field(n, 0);
     }
     engine.clear_reachable();
+}
+
+void BoardView::keyPressEvent(QKeyEvent* event)
+{
+    // Without modifiers only, so the menu's shortcuts stay theirs.
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+        keyboard_cursor_->step(-1, 0);
+        break;
+    case Qt::Key_Right:
+        keyboard_cursor_->step(1, 0);
+        break;
+    case Qt::Key_Up:
+        keyboard_cursor_->step(0, -1);
+        break;
+    case Qt::Key_Down:
+        keyboard_cursor_->step(0, 1);
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // The player sees which square the key acted on.
+        keyboard_cursor_->appear();
+        if (TMyImage* image = board_[static_cast<std::size_t>(keyboard_cursor_->square())]) {
+            image->click();
+        }
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
 }
 
 bool BoardView::load_next_picture()

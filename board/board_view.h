@@ -17,6 +17,7 @@ namespace lumbra {
 
 class GraphicsLibrary;
 class ImageBox;
+class KeyboardCursor;
 class Spielklasse;
 class TMyImage;
 struct Square;
@@ -24,7 +25,8 @@ struct Square;
 // The main window's client area: the bevelled header strip with the score
 // digits, the "next" label and the three preview squares, and the 9 x 9
 // board below it. It draws what the engine tells it, with the pictures of the
-// graphics library in use.
+// graphics library in use, and lets the player play with the arrow keys and
+// Space or Return as well as with the mouse.
 class BoardView : public QWidget {
     Q_OBJECT
 
@@ -58,6 +60,10 @@ public:
     const ImageBox& next_image() const { return *next_image_; }
     const ImageBox& digit(int position) const;
     int digit_count() const { return static_cast<int>(digits_.size()); }
+    const KeyboardCursor& keyboard_cursor() const { return *keyboard_cursor_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool show_named_picture(ImageBox& image, const QString& name);
@@ -66,6 +72,7 @@ private:
     const GraphicsLibrary* library_ = nullptr;
     SquareCursors cursors_;
     ImageBox* next_image_;
+    KeyboardCursor* keyboard_cursor_;
     std::array<TMyImage*, main_window_layout::board_squares> board_{};
     std::array<TMyImage*, main_window_layout::preview_squares> preview_{};
     std::vector<ImageBox*> digits_;

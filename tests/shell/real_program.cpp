@@ -1,0 +1,102 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "real_program.h"
+
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <csignal>
+
+namespace lumbra {
+namespace {
+
+QString tool(const char* name)
+{
+    return QStandardPaths::findExecutable(QString::fromLatin1(name));
+}
+
+// A display number no X server uses yet.
+int free_display()
+{
+    for (int n = 90; n < 190; ++n) {
+        if (!QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) &&
+            !QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {
+            return n;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+void RealProgram::SetUp()
+{
+    if (tool("Xvfb").isEmpty() || tool("xdotool").isEmpty()) {
+        GTEST_SKIP() << "Xvfb or xdotool is not installed";
+    }
+    const int number = free_display();
+    ASSERT_GE(number, 0);
+    display_ = QStringLiteral(":%1").arg(number);
+    xvfb_.setProgram(tool("Xvfb"));
+    xvfb_.setArguments({display_, QStringLiteral("-screen"), QStringLiteral("0"),
+                        QStringLiteral("800x600x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    xvfb_.start();
+    ASSERT_TRUE(xvfb_.waitForStarted());
+    for (int i = 0; i < 100 && !QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)); ++i) {
+        QThread::msleep(50);
+    }
+    environment_ = QProcessEnvironment::systemEnvironment();
+    environment_.insert(QStringLiteral("DISPLAY"), display_);
+    environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment_.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
+    environment_.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral("data")));
+    environment_.insert(QStringLiteral("HOME"), home_.path());
+}
+
+void RealProgram::TearDown()
+{
+    if (program_.state() != QProcess::NotRunning) {
+        program_.kill();
+        program_.waitForFinished();
+    }
+    if (xvfb_.state() != QProcess::NotRunning) {
+        ::kill(static_cast<pid_t>(xvfb_.processId()), SIGTERM);
+        xvfb_.waitForFinished();
+    }
+}
+
+QString RealProgram::start_program()
+{
+    program_.setProcessEnvironment(environment_);
+    program_.start(QStringLiteral(LUMBRA_PROGRAM), {});
+    if (!program_.waitForStarted()) {
+        return QString();
+    }
+    return wait_for_window(QStringLiteral("Lumbra 2.51"));
+}
+
+QString RealProgram::xdotool(const QStringList& arguments)
+{
+    QProcess run;
+    run.setProcessEnvironment(environment_);
+    run.start(tool("xdotool"), arguments);
+    run.waitForFinished(20000);
+    return QString::fromLocal8Bit(run.readAllStandardOutput()).trimmed();
+}
+
+QString RealProgram::wait_for_window(const QString& name)
+{
+    for (int i = 0; i < 100; ++i) {
+        const QString window =
+            xdotool({"search", "--onlyvisible", "--name", name}).section(QLatin1Char('\n'), 0, 0);
+        if (!window.isEmpty()) {
+            return window;
+        }
+        QThread::msleep(100);
+    }
+    return QString();
+}
+
+}  // namespace lumbra

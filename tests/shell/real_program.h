@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// The real program on a private X server, driven with xdotool as a player
+// would drive it.
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace lumbra {
+
+class RealProgram : public testing::Test {
+protected:
+    // Starts Xvfb, or skips the test when Xvfb or xdotool is missing.
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the program and waits for its main window; empty when none came.
+    QString start_program();
+    // Runs xdotool with `arguments` and returns what it printed.
+    QString xdotool(const QStringList& arguments);
+    // The first visible window whose caption matches `name`, waited for up to
+    // ten seconds; empty when none appears.
+    QString wait_for_window(const QString& name);
+
+    QTemporaryDir home_;
+    QString display_;
+    QProcessEnvironment environment_;
+    QProcess xvfb_;
+    QProcess program_;
+};
+
+}  // namespace lumbra
