@@ -223,6 +223,7 @@ bool TForm1::restore_game()
     }
     save_settings();
     engine_->update_cursors();
+    board_->report_score();
     if (settings_.flag(SettingsStore::autosave_notice)) {
         Tautosave_notify1 notice(this);
         connect(&notice, &Tautosave_notify1::notice_switched, this,
@@ -398,8 +399,17 @@ void TForm1::show_cursor(const Square& square)
 void TForm1::play_sound(int sound_nr)
 {
     LUMBRA_ASSERT((sound_nr>=1)&&(sound_nr<=3));
-    if (engine_ != nullptr && engine_->sound_on) {
+    if (engine_ == nullptr) {
+        return;
+    }
+    if (engine_->sound_on) {
         sounds_->play(sound_nr);
+    }
+    // The two game sounds are the moments a screen reader is told of.
+    if (sound_nr == 1) {
+        board_->announce_drop();
+    } else if (sound_nr == 2) {
+        board_->announce_removal();
     }
 }
 
@@ -415,6 +425,7 @@ void TForm1::show_game_over()
     game_over_->set_logo(library_module_->picture(QStringLiteral("game_over"),
                                                   game_over_->devicePixelRatioF()));
     game_over_->reposition(pos());
+    board_->announce_game_over();
     game_over_->exec();
 }
 

@@ -9,7 +9,6 @@
 
 #include "real_program.h"
 #include "scrambled_text.h"
-#include "settings_store.h"
 
 namespace lumbra {
 namespace {
@@ -26,31 +25,8 @@ QString near_full_board()
     return colours;
 }
 
-QString settings_file(const QString& config_folder)
-{
-    return config_folder + QStringLiteral("/Hollowick/lumbra.conf");
-}
-
 class KeyboardOnly : public RealProgram {
 protected:
-    // An autosaved game of 200 points on the near-full board, silent, with
-    // no notice about the restored game.
-    void prepare_saved_game()
-    {
-        QStringList lines = SettingsStore::first_run_lines({0, 0});
-        lines[SettingsStore::sound_on] = QStringLiteral("0");
-        lines[SettingsStore::autosave] = QStringLiteral("1");
-        lines[SettingsStore::autosave_notice] = QStringLiteral("0");
-        lines[SettingsStore::saved_kinds] = QString(81, QLatin1Char('0'));
-        lines[SettingsStore::saved_colours] = near_full_board();
-        lines[SettingsStore::saved_score] = QStringLiteral("200");
-        QSettings settings(settings_file(home_.filePath(QStringLiteral("config"))), QSettings::IniFormat);
-        settings.beginGroup(QStringLiteral("set"));
-        for (int i = 0; i < lines.size(); ++i) {
-            settings.setValue(QString::number(i + 1), scrambled(lines[i]));
-        }
-    }
-
     // Presses `keys` in the window named `name`. No window manager runs
     // here to give a new window the focus, so the test gives it.
     void keys_in(const QString& name, const QStringList& keys)
@@ -66,14 +42,15 @@ protected:
 
     QString hall_of_fame_line(int value) const
     {
-        QSettings settings(settings_file(home_.filePath(QStringLiteral("config"))), QSettings::IniFormat);
+        QSettings settings(settings_file(), QSettings::IniFormat);
         return unscrambled(settings.value(QStringLiteral("hi/%1").arg(value)).toString());
     }
 };
 
 TEST_F(KeyboardOnly, PlaysToGameOverAndIntoTheHallOfFame)
 {
-    prepare_saved_game();
+    // Silent, autosaved, with 200 points on the near-full board.
+    prepare_saved_game(near_full_board(), 200);
     ASSERT_FALSE(start_program().isEmpty()) << program_.readAllStandardError().toStdString();
 
     // The ball right of the empty middle square goes there: the board is

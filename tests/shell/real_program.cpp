@@ -4,10 +4,14 @@
 #include "real_program.h"
 
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
 
 #include <csignal>
+
+#include "scrambled_text.h"
+#include "settings_store.h"
 
 namespace lumbra {
 namespace {
@@ -97,6 +101,27 @@ QString RealProgram::wait_for_window(const QString& name)
         QThread::msleep(100);
     }
     return QString();
+}
+
+QString RealProgram::settings_file() const
+{
+    return home_.filePath(QStringLiteral("config/Hollowick/lumbra.conf"));
+}
+
+void RealProgram::prepare_saved_game(const QString& colours, int score)
+{
+    QStringList lines = SettingsStore::first_run_lines({0, 0});
+    lines[SettingsStore::sound_on] = QStringLiteral("0");
+    lines[SettingsStore::autosave] = QStringLiteral("1");
+    lines[SettingsStore::autosave_notice] = QStringLiteral("0");
+    lines[SettingsStore::saved_kinds] = QString(colours.size(), QLatin1Char('0'));
+    lines[SettingsStore::saved_colours] = colours;
+    lines[SettingsStore::saved_score] = QString::number(score);
+    QSettings settings(settings_file(), QSettings::IniFormat);
+    settings.beginGroup(QStringLiteral("set"));
+    for (int i = 0; i < lines.size(); ++i) {
+        settings.setValue(QString::number(i + 1), scrambled(lines[i]));
+    }
 }
 
 }  // namespace lumbra

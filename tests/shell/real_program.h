@@ -28,6 +28,11 @@ protected:
     // The first visible window whose caption matches `name`, waited for up to
     // ten seconds; empty when none appears.
     QString wait_for_window(const QString& name);
+    // Settings of a silent game autosaved with `colours` (81 digits: 0
+    // empty, 1..7 a colour) and `score`, restored without a notice.
+    void prepare_saved_game(const QString& colours, int score);
+    // The settings file the program reads.
+    QString settings_file() const;
 
     QTemporaryDir home_;
     QString display_;
