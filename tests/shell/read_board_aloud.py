@@ -86,8 +86,9 @@ def main():
         picked_selected = picked.getState().contains(pyatspi.STATE_SELECTED)
         print("picked up:", picked_name, picked_selected)
         key("Up", "Up", "Up", "Up", "Return")
-        time.sleep(3)
-        announcement = find(app, lambda a: a.name.endswith(" points"))
+        # The ball travels and the row vanishes at the game's own pace.
+        announcement = wait_for(lambda: find(app, lambda a: a.name.endswith(" points")))
+        wait_for(lambda: True if table.getAccessibleAt(0, 0).name.endswith("empty") else None)
         score = find(app, lambda a: a.name.startswith("score: "))
         after = [table.getAccessibleAt(0, c).name for c in range(5)]
         print("after:", after)
