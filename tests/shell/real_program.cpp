@@ -21,18 +21,6 @@ QString tool(const char* name)
     return QStandardPaths::findExecutable(QString::fromLatin1(name));
 }
 
-// A display number no X server uses yet.
-int free_display()
-{
-    for (int n = 90; n < 190; ++n) {
-        if (!QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)) &&
-            !QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n))) {
-            return n;
-        }
-    }
-    return -1;
-}
-
 }  // namespace
 
 void RealProgram::SetUp()
@@ -40,17 +28,20 @@ void RealProgram::SetUp()
     if (tool("Xvfb").isEmpty() || tool("xdotool").isEmpty()) {
         GTEST_SKIP() << "Xvfb or xdotool is not installed";
     }
-    const int number = free_display();
-    ASSERT_GE(number, 0);
-    display_ = QStringLiteral(":%1").arg(number);
+    // Xvfb picks a free display itself and names it on its output, so tests
+    // and other programs starting X servers at once never collide.
     xvfb_.setProgram(tool("Xvfb"));
-    xvfb_.setArguments({display_, QStringLiteral("-screen"), QStringLiteral("0"),
-                        QStringLiteral("800x600x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    xvfb_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                        QStringLiteral("0"), QStringLiteral("800x600x24"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp")});
     xvfb_.start();
     ASSERT_TRUE(xvfb_.waitForStarted());
-    for (int i = 0; i < 100 && !QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)); ++i) {
-        QThread::msleep(50);
+    QByteArray number;
+    while (!number.contains('\n') && xvfb_.waitForReadyRead(30000)) {
+        number += xvfb_.readAllStandardOutput();
     }
+    ASSERT_TRUE(number.contains('\n')) << "Xvfb named no display";
+    display_ = QStringLiteral(":%1").arg(QString::fromLatin1(number.trimmed()));
     environment_ = QProcessEnvironment::systemEnvironment();
     environment_.insert(QStringLiteral("DISPLAY"), display_);
     environment_.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -92,7 +83,7 @@ QString RealProgram::xdotool(const QStringList& arguments)
 
 QString RealProgram::wait_for_window(const QString& name)
 {
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 300; ++i) {
         const QString window =
             xdotool({"search", "--onlyvisible", "--name", name}).section(QLatin1Char('\n'), 0, 0);
         if (!window.isEmpty()) {

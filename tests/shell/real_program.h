@@ -26,7 +26,7 @@ protected:
     // Runs xdotool with `arguments` and returns what it printed.
     QString xdotool(const QStringList& arguments);
     // The first visible window whose caption matches `name`, waited for up to
-    // ten seconds; empty when none appears.
+    // thirty seconds, as a loaded machine may need; empty when none appears.
     QString wait_for_window(const QString& name);
     // Settings of a silent game autosaved with `colours` (81 digits: 0
     // empty, 1..7 a colour) and `score`, restored without a notice.
