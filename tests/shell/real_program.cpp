@@ -3,7 +3,6 @@
 
 #include "real_program.h"
 
-#include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QThread>
