@@ -3,24 +3,34 @@
 
 #include "board_view.h"
 
+#include <QAccessible>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QPalette>
 
 #include <cassert>
 
+#include "board_accessible.h"
 #include "built_in_next_picture.h"
 #include "graphics_library.h"
 #include "image_box.h"
+#include "keyboard_cursor.h"
 #include "program_text.h"
 #include "spiel.h"
+#include "square_description.h"
 #include "tmy_image.h"
 
 namespace lumbra {
 namespace layout = main_window_layout;
 
 BoardView::BoardView(QWidget* parent)
-    : QWidget(parent), cursors_(devicePixelRatioF()), next_image_(new ImageBox(this))
+    : QWidget(parent),
+      cursors_(devicePixelRatioF()),
+      next_image_(new ImageBox(this)),
+      keyboard_cursor_(new KeyboardCursor(this))
 {
+    setFocusPolicy(Qt::StrongFocus);
+    install_board_accessibility();
     setFixedSize(layout::client_size);
     QPalette silver = palette();
     silver.setColor(QPalette::Window, QColor(layout::background));
@@ -58,7 +68,9 @@ bool BoardView::show_picture(const Square& square, std::string_view name)
 {
     const QString picture_name = program_text(name);
     if (TMyImage* image = images_.value(&square)) {
-        return show_named_picture(*image, picture_name);
+        const bool shown = show_named_picture(*image, picture_name);
+        report_square(square);
+        return shown;
     }
     if (library_ == nullptr || !library_->has_picture(picture_name)) {
         return false;
@@ -98,6 +110,7 @@ TMyImage* BoardView::add_square(Square& square, const QRect& bounds)
 
 void BoardView::attach_engine(Spielklasse& engine)
 {
+    engine_ = &engine;
     for (int i = 0; i < layout::preview_squares; ++i) {
         Square& square = engine.preview[static_cast<std::size_t>(i)];
         preview_[static_cast<std::size_t>(i)] = add_square(square, layout::preview_square(i));
@@ -132,10 +145,160 @@ void BoardView::create_board_squares(Spielklasse& engine)
         square.clickable = true;
         square.Tag = n;
         square.color = 0;
-        board_[static_cast<std::size_t>(n)] = add_square(square, layout::board_square(n));
+        TMyImage* image = add_square(square, layout::board_square(n));
+        board_[static_cast<std::size_t>(n)] = image;
+        connect(image, &TMyImage::clicked_with_mouse, keyboard_cursor_, &QWidget::hide);
         engine.set_field(n, 0);
     }
     engine.clear_reachable();
+}
+
+void BoardView::keyPressEvent(QKeyEvent* event)
+{
+    // Without modifiers only, so the menu's shortcuts stay theirs.
+    if (event->modifiers() & ~Qt::KeypadModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Left:
+        keyboard_cursor_->step(-1, 0);
+        report_keyboard_square();
+        break;
+    case Qt::Key_Right:
+        keyboard_cursor_->step(1, 0);
+        report_keyboard_square();
+        break;
+    case Qt::Key_Up:
+        keyboard_cursor_->step(0, -1);
+        report_keyboard_square();
+        break;
+    case Qt::Key_Down:
+        keyboard_cursor_->step(0, 1);
+        report_keyboard_square();
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // The player sees which square the key acted on.
+        keyboard_cursor_->appear();
+        if (TMyImage* image = board_[static_cast<std::size_t>(keyboard_cursor_->square())]) {
+            image->click();
+        }
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+QString BoardView::score_text() const
+{
+    return engine_ != nullptr ? QStringLiteral("score: %1").arg(engine_->score_display->get_value())
+                              : QString();
+}
+
+QString BoardView::preview_text() const
+{
+    if (engine_ == nullptr) {
+        return QString();
+    }
+    QStringList balls;
+    for (const Square& next : engine_->preview) {
+        balls.append(stone_description(next));
+    }
+    return QStringLiteral("next: ") + balls.join(QStringLiteral(", "));
+}
+
+QRect BoardView::score_area() const
+{
+    return digits_.empty() ? QRect() : digits_.front()->geometry().united(digits_.back()->geometry());
+}
+
+QRect BoardView::preview_area() const
+{
+    return layout::preview_square(0).united(layout::preview_square(layout::preview_squares - 1));
+}
+
+void BoardView::announce_drop()
+{
+    QStringList dropped;
+    for (const Square& square : engine_->squares) {
+        // A ball that has just dropped shows its first growth frame.
+        if (square.color > growth_offset && square.color <= growth_code(special_stone)) {
+            dropped.append(stone_description(square) + QStringLiteral(" at ") +
+                           board_square_name(square).section(QLatin1Char(':'), 0, 0));
+        }
+    }
+    if (!dropped.isEmpty()) {
+        announce(QStringLiteral("new balls: ") + dropped.join(QStringLiteral("; ")));
+    }
+    report_score();
+}
+
+void BoardView::announce_removal()
+{
+    const int points = engine_->score_display->get_value() - reported_score_;
+    announce(QStringLiteral("%1 balls removed, %2 points").arg(engine_->vanish_queue.count()).arg(points));
+    report_score();
+}
+
+void BoardView::announce_game_over()
+{
+    announce(QStringLiteral("game over, %1 points").arg(engine_->score_display->get_value()));
+}
+
+void BoardView::announce(const QString& text)
+{
+    announcement_ = text;
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    auto* board = static_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(this));
+    QAccessibleEvent changed(board->announcement(), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void BoardView::report_score()
+{
+    const int score = engine_->score_display->get_value();
+    if (score == reported_score_) {
+        return;
+    }
+    reported_score_ = score;
+    if (QAccessible::isActive()) {
+        auto* board = static_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(this));
+        QAccessibleEvent changed(board->score(), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+// Told only when the words change, not at every animation frame.
+void BoardView::report_square(const Square& square)
+{
+    if (!square.clickable || !QAccessible::isActive()) {
+        return;
+    }
+    QString& told = square_names_[static_cast<std::size_t>(square.Tag)];
+    const QString name = board_square_name(square);
+    if (name == told) {
+        return;
+    }
+    told = name;
+    auto* board = static_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(this));
+    QAccessibleEvent changed(board->board()->child(square.Tag), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+}
+
+void BoardView::report_keyboard_square()
+{
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    auto* board = static_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(this));
+    QAccessibleEvent focused(board->board()->child(keyboard_cursor_->square()), QAccessible::Focus);
+    QAccessible::updateAccessibility(&focused);
 }
 
 bool BoardView::load_next_picture()

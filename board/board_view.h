@@ -17,6 +17,7 @@ namespace lumbra {
 
 class GraphicsLibrary;
 class ImageBox;
+class KeyboardCursor;
 class Spielklasse;
 class TMyImage;
 struct Square;
@@ -24,7 +25,8 @@ struct Square;
 // The main window's client area: the bevelled header strip with the score
 // digits, the "next" label and the three preview squares, and the 9 x 9
 // board below it. It draws what the engine tells it, with the pictures of the
-// graphics library in use.
+// graphics library in use, and lets the player play with the arrow keys and
+// Space or Return as well as with the mouse.
 class BoardView : public QWidget {
     Q_OBJECT
 
@@ -58,14 +60,45 @@ public:
     const ImageBox& next_image() const { return *next_image_; }
     const ImageBox& digit(int position) const;
     int digit_count() const { return static_cast<int>(digits_.size()); }
+    const KeyboardCursor& keyboard_cursor() const { return *keyboard_cursor_; }
+
+    // What a screen reader reads: the score, the next balls and the last
+    // announcement, and where the score and the preview lie.
+    QString score_text() const;
+    QString preview_text() const;
+    QString announcement_text() const { return announcement_; }
+    QRect score_area() const;
+    QRect preview_area() const;
+
+    // Announces to a screen reader what has just happened in the game. Each
+    // reads the engine's state: the balls that have just dropped, the balls
+    // that have just begun to vanish with the points they scored, and the
+    // end of a game.
+    void announce_drop();
+    void announce_removal();
+    void announce_game_over();
+    // Tells a screen reader the score when it has changed since last told.
+    void report_score();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     bool show_named_picture(ImageBox& image, const QString& name);
+    void announce(const QString& text);
+    void report_square(const Square& square);
+    void report_keyboard_square();
     TMyImage* add_square(Square& square, const QRect& bounds);
 
     const GraphicsLibrary* library_ = nullptr;
     SquareCursors cursors_;
     ImageBox* next_image_;
+    KeyboardCursor* keyboard_cursor_;
+    const Spielklasse* engine_ = nullptr;
+    QString announcement_;
+    int reported_score_ = 0;
+    // What a screen reader was last told of each board square.
+    std::array<QString, main_window_layout::board_squares> square_names_{};
     std::array<TMyImage*, main_window_layout::board_squares> board_{};
     std::array<TMyImage*, main_window_layout::preview_squares> preview_{};
     std::vector<ImageBox*> digits_;

@@ -38,7 +38,15 @@ void TMyImage::mouseReleaseEvent(QMouseEvent* event)
                        rect().contains(event->position().toPoint());
     left_pressed_ = false;
     event->accept();
-    if (click && square_.game != nullptr) {
+    if (click) {
+        emit clicked_with_mouse();
+        this->click();
+    }
+}
+
+void TMyImage::click()
+{
+    if (square_.game != nullptr) {
         square_.game->field_clicked(square_);
     }
 }

@@ -11,7 +11,7 @@ struct Square;
 
 // One board or preview square on the window. The engine owns the square's
 // state; this widget shows its picture and cursor and hands a left click on
-// it to the engine.
+// it, or the keyboard player's Space or Return, to the engine.
 class TMyImage : public ImageBox {
     Q_OBJECT
 
@@ -24,6 +24,13 @@ public:
     // own cursors as `cursor` gives them. Repeating the shown one costs nothing.
     void show_cursor(int number, const QCursor& cursor);
     int shown_cursor() const { return shown_cursor_; }
+
+    // What a click on the square does, whether it came from the mouse or
+    // from the keyboard.
+    void click();
+
+signals:
+    void clicked_with_mouse();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -25,6 +25,7 @@
 #include "graphics_library.h"
 #include "highscores.h"
 #include "library_acceptance.h"
+#include "lumbra_config.h"
 #include "program_text.h"
 #include "main_window_layout.h"
 #include "program_art.h"
@@ -97,6 +98,8 @@ TForm1::TForm1(StartOptions options)
                    Qt::MSWindowsFixedSizeDialogHint);
     setFont(dialog_font::dialogs());
     setCentralWidget(board_);
+    // The arrow keys, Space and Return play on the board.
+    board_->setFocus();
     build_menu();
     // The window takes exactly the size of the board and the menu bar.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -114,6 +117,10 @@ void TForm1::build_menu()
     menu_.New = game->addAction(program_text(m::new_game), this, &TForm1::reset);
     menu_.Highs = game->addAction(program_text(m::highscores), this, &TForm1::HighsClick);
     menu_.Quit = game->addAction(program_text(m::quit), this, &TForm1::exit);
+    // The usual shortcuts, beside the access keys the menu already has.
+    menu_.New->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    menu_.Highs->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    menu_.Quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* settings = menuBar()->addMenu(program_text(m::settings));
     menu_.beginner_mode1 = settings->addAction(program_text(m::difficult_mode), this, &TForm1::toggle_beginner_mode);
@@ -138,6 +145,7 @@ void TForm1::build_menu()
 
     QMenu* help = menuBar()->addMenu(program_text(m::help));
     menu_.Rules = help->addAction(program_text(m::rules), this, &TForm1::RulesClick);
+    menu_.Rules->setShortcut(QKeySequence(Qt::Key_F1));
     menu_.About = help->addAction(program_text(m::about), this, &TForm1::AboutClick);
 }
 
@@ -147,6 +155,9 @@ bool TForm1::init()
     // of them is read: an icon decodes all its sizes at once.
     const QString icon_file = shipped_file(QStringLiteral("lumbra.ico"));
     setWindowIcon(QImageReader(icon_file).canRead() ? QIcon(icon_file) : built_in_icon());
+    // Names the desktop entry, so a Wayland compositor finds the icon and
+    // groups the windows.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(config::app_id));
     version_ = static_cast<float>(layout::version);
     load_settings();
 
@@ -211,6 +222,7 @@ bool TForm1::restore_game()
     }
     save_settings();
     engine_->update_cursors();
+    board_->report_score();
     if (settings_.flag(SettingsStore::autosave_notice)) {
         Tautosave_notify1 notice(this);
         connect(&notice, &Tautosave_notify1::notice_switched, this,
@@ -386,8 +398,17 @@ void TForm1::show_cursor(const Square& square)
 void TForm1::play_sound(int sound_nr)
 {
     LUMBRA_ASSERT((sound_nr>=1)&&(sound_nr<=3));
-    if (engine_ != nullptr && engine_->sound_on) {
+    if (engine_ == nullptr) {
+        return;
+    }
+    if (engine_->sound_on) {
         sounds_->play(sound_nr);
+    }
+    // The two game sounds are the moments a screen reader is told of.
+    if (sound_nr == 1) {
+        board_->announce_drop();
+    } else if (sound_nr == 2) {
+        board_->announce_removal();
     }
 }
 
@@ -403,6 +424,7 @@ void TForm1::show_game_over()
     game_over_->set_logo(library_module_->picture(QStringLiteral("game_over"),
                                                   game_over_->devicePixelRatioF()));
     game_over_->reposition(pos());
+    board_->announce_game_over();
     game_over_->exec();
 }
 

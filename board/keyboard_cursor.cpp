@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "keyboard_cursor.h"
+
+#include <QPainter>
+
+#include "main_window_layout.h"
+
+namespace lumbra {
+namespace layout = main_window_layout;
+
+namespace {
+
+// Black outside and inside, white between: whichever the ball's colour, one
+// of the two contrasts with it, and the frame never passes for a ball.
+constexpr int line_width = 2;
+
+}  // namespace
+
+KeyboardCursor::KeyboardCursor(QWidget* board)
+    : QWidget(board), square_(layout::board_squares / 2)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+    place();
+}
+
+void KeyboardCursor::step(int columns, int rows)
+{
+    const int column = square_ % layout::columns + columns;
+    const int row = square_ / layout::columns + rows;
+    if (column >= 0 && column < layout::columns && row >= 0 && row < layout::rows) {
+        square_ = row * layout::columns + column;
+        place();
+    }
+    appear();
+}
+
+void KeyboardCursor::appear()
+{
+    show();
+    raise();
+}
+
+void KeyboardCursor::place()
+{
+    setGeometry(layout::board_square(square_));
+}
+
+void KeyboardCursor::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QRect edge = rect();
+    for (const QColor& colour : {QColor(Qt::black), QColor(Qt::white), QColor(Qt::black)}) {
+        for (int i = 0; i < line_width; ++i) {
+            painter.setPen(colour);
+            painter.drawRect(edge.adjusted(0, 0, -1, -1));
+            edge.adjust(1, 1, -1, -1);
+        }
+    }
+}
+
+}  // namespace lumbra

@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QWidget>
+
+namespace lumbra {
+
+// The keyboard player's cursor: a frame the program draws over one board
+// square, black and white so it shows on every ball colour and with every
+// graphics library, whatever colours a player can tell apart. It starts on
+// the middle square, hidden; the arrow keys show it and move it, and a mouse
+// click hides it until the next key.
+class KeyboardCursor : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit KeyboardCursor(QWidget* board);
+
+    // The square the cursor stands on, 0..80.
+    int square() const { return square_; }
+
+    // Moves the cursor one square by `columns` and `rows` (each -1, 0 or 1)
+    // and shows it; at the board's edge it stays where it is.
+    void step(int columns, int rows);
+    // Shows the cursor where it stands.
+    void appear();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void place();
+
+    int square_;
+};
+
+}  // namespace lumbra
