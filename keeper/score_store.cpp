@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <atomic>
+#include <functional>
 
 namespace lumbra::keeper {
 namespace {
@@ -28,6 +29,27 @@ QString unique_connection_name()
 QSqlDatabase database(const QString& connection)
 {
     return QSqlDatabase::database(connection, false);
+}
+
+// Runs `work` as one transaction: committed when it returns true, rolled
+// back when it returns false or throws. Returns what `work` returned.
+bool in_transaction(const QString& connection, const std::function<bool()>& work)
+{
+    QSqlDatabase db = database(connection);
+    if (!db.transaction())
+        throw StoreUnavailable(db.lastError().text().toStdString());
+    try {
+        if (!work()) {
+            db.rollback();
+            return false;
+        }
+        if (!db.commit())
+            throw StoreUnavailable(db.lastError().text().toStdString());
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+    return true;
 }
 
 // The tables; only the kind of the row number differs between the two.
@@ -151,14 +173,9 @@ bool ScoreStore::holds_at_least(Mode mode, const QString& name, qint64 points)
 bool ScoreStore::add_mail(const QString& message_id, const QString& sender, const QDateTime& received,
                           const QList<Submission>& entries)
 {
-    QSqlDatabase db = database(connection_);
-    if (!db.transaction())
-        throw StoreUnavailable(db.lastError().text().toStdString());
-    try {
-        if (knows_mail(message_id)) {
-            db.rollback();
+    return in_transaction(connection_, [&] {
+        if (knows_mail(message_id))
             return false;
-        }
         Query(connection_, QStringLiteral("INSERT INTO mails (message_id, received, sender) VALUES (?, ?, ?)"))
             .bind(message_id)
             .bind(utc_text(received))
@@ -182,13 +199,8 @@ bool ScoreStore::add_mail(const QString& message_id, const QString& sender, cons
                 .bind(entry.reason)
                 .run();
         }
-        if (!db.commit())
-            throw StoreUnavailable(db.lastError().text().toStdString());
-    } catch (...) {
-        db.rollback();
-        throw;
-    }
-    return true;
+        return true;
+    });
 }
 
 QList<Submission> ScoreStore::with_state(const QString& state)
@@ -219,23 +231,16 @@ QList<Submission> ScoreStore::with_state(const QString& state)
 
 QList<qint64> ScoreStore::change_state(const QList<qint64>& ids, const QString& from, const QString& to)
 {
-    QSqlDatabase db = database(connection_);
-    if (!db.transaction())
-        throw StoreUnavailable(db.lastError().text().toStdString());
     QList<qint64> moved;
-    try {
+    in_transaction(connection_, [&] {
         for (qint64 id : ids) {
             Query statement(connection_, QStringLiteral("UPDATE submissions SET state = ? WHERE id = ? AND state = ?"));
             QSqlQuery& changed = statement.bind(to).bind(id).bind(from).run();
             if (changed.numRowsAffected() > 0)
                 moved.append(id);
         }
-        if (!db.commit())
-            throw StoreUnavailable(db.lastError().text().toStdString());
-    } catch (...) {
-        db.rollback();
-        throw;
-    }
+        return true;
+    });
     return moved;
 }
 
