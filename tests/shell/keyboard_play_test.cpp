@@ -94,8 +94,8 @@ TEST_F(KeyboardPlay, SpaceAndReturnPickABallAndSendItAsClicksDo)
     EXPECT_TRUE(game().busy);
     travel();
     EXPECT_EQ(game().squares[42].color % 8, 1);
-    EXPECT_EQ(game().squares[40].color, 0);
-    // No row: the turn's three balls dropped, as after a mouse move.
+    // No row: the turn's three balls dropped, as after a mouse move. The ball
+    // moved rather than copied (a drop may land on the square it left).
     EXPECT_EQ(game().count_stones(), 4);
 }
 
