@@ -32,6 +32,12 @@ constexpr int score_column = 6;  // 0-based: column 7
 constexpr int name_column = 16;  // 0-based: column 17
 
 const QString group_name = QStringLiteral("hi");
+const QString mode_value = QStringLiteral("mode");
+
+QString mode_name(bool regular_mode)
+{
+    return regular_mode ? QStringLiteral("regular") : QStringLiteral("difficult");
+}
 
 QSettings settings_store()
 {
@@ -42,6 +48,12 @@ QSettings settings_store()
 QString value_name(int line) { return QString::number(line + 1); }
 
 QString rank_text(int index) { return QString::number(index + 1); }
+
+void exchange_lists(QStringList& lines)
+{
+    for (int i = 0; i < HallOfFame::ranks; ++i)
+        lines.swapItemsAt(i, HallOfFame::other_mode_first + i);
+}
 
 }  // namespace
 
@@ -64,7 +76,7 @@ QString new_line_start(int index, int score)
     return start.leftJustified(name_column, QLatin1Char(' '));
 }
 
-HallOfFame::HallOfFame()
+HallOfFame::HallOfFame(bool regular_mode) : regular_mode_(regular_mode)
 {
     for (int i = 0; i < line_count; ++i)
         lines_.append(QString());
@@ -84,41 +96,82 @@ std::optional<int> HallOfFame::entry_index(int score) const
 
 void HallOfFame::insert(int index, int score, const QString& name)
 {
+    // A name is one line, or the list would no longer be 29 lines.
+    const QString one_line = as_one_line(name);
+    place(index, score, one_line);
+    new_entries_.push_back({regular_mode_, score, one_line});
+}
+
+void HallOfFame::place(int index, int score, const QString& name)
+{
     assert((0 <= index) && (index < ranks));
     for (int i = ranks - 2; i >= index; --i)
         lines_[i + 1] = rank_text(i + 1) + lines_[i].mid(1);
-    // A name is one line, or the list would no longer be 29 lines.
-    lines_[index] = new_line_start(index, score) + as_one_line(name);
+    lines_[index] = new_line_start(index, score) + name;
+}
+
+void HallOfFame::place_by_rank(const NewEntry& entry)
+{
+    const bool other_list = entry.regular_mode != regular_mode_;
+    if (other_list)
+        exchange_lists(lines_);
+    if (const std::optional<int> index = entry_index(entry.score))
+        place(*index, entry.score, entry.name);
+    if (other_list)
+        exchange_lists(lines_);
 }
 
 void HallOfFame::exchange_modes()
 {
-    for (int i = 0; i < ranks; ++i)
-        lines_.swapItemsAt(i, other_mode_first + i);
+    exchange_lists(lines_);
+    regular_mode_ = !regular_mode_;
+}
+
+std::optional<QStringList> HallOfFame::stored_lines(QSettings& settings) const
+{
+    if (!settings.childGroups().contains(group_name))
+        return std::nullopt;
+    settings.beginGroup(group_name);
+    QStringList lines;
+    for (int i = 0; i < line_count; ++i) {
+        const QVariant value = settings.value(value_name(i));
+        const bool is_text = value.typeId() == QMetaType::QString;
+        lines.append(is_text ? unscrambled(value.toString()) : QString());
+    }
+    const QVariant first_mode = settings.value(mode_value);
+    settings.endGroup();
+    if (first_mode == QVariant(mode_name(!regular_mode_)))
+        exchange_lists(lines);
+    return lines;
 }
 
 void HallOfFame::load()
 {
     QSettings settings = settings_store();
-    if (!settings.childGroups().contains(group_name))
-        return;
-    settings.beginGroup(group_name);
-    for (int i = 0; i < line_count; ++i) {
-        const QVariant value = settings.value(value_name(i));
-        const bool is_text = value.typeId() == QMetaType::QString;
-        lines_[i] = is_text ? unscrambled(value.toString()) : QString();
-    }
+    if (const std::optional<QStringList> stored = stored_lines(settings))
+        lines_ = *stored;
 }
 
-bool HallOfFame::save() const
+bool HallOfFame::save()
 {
     QSettings settings = settings_store();
+    // Another copy of the game may have written since this one loaded.
+    settings.sync();
+    if (const std::optional<QStringList> stored = stored_lines(settings)) {
+        lines_ = *stored;
+        for (const NewEntry& entry : new_entries_)
+            place_by_rank(entry);
+    }
     settings.beginGroup(group_name);
     for (int i = 0; i < line_count; ++i)
         settings.setValue(value_name(i), scrambled(lines_[i]));
+    settings.setValue(mode_value, mode_name(regular_mode_));
     settings.endGroup();
     settings.sync();
-    return settings.status() == QSettings::NoError;
+    const bool written = settings.status() == QSettings::NoError;
+    if (written)
+        new_entries_.clear();
+    return written;
 }
 
 }  // namespace lumbra

@@ -7,6 +7,9 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
+
+class QSettings;
 
 namespace lumbra {
 
@@ -25,17 +28,26 @@ QString new_line_start(int index, int score);
 // The two halls of fame of nine entries each, one per game mode, as 29 text
 // lines: lines 0 to 8 belong to the mode being played, 9 to 19 are empty and
 // 20 to 28 belong to the other mode. Stored in the settings group "hi",
-// values "1" to "29", each line in scrambled form.
+// values "1" to "29", each line in scrambled form, and "mode", the mode the
+// first stored list belongs to ("regular" or "difficult").
+//
+// Two running copies of the game share the store. Saving therefore starts
+// from what is stored at that moment and adds this run's entries that are not
+// stored yet, each by its rank, so that neither copy loses the other's.
 class HallOfFame {
 public:
     static constexpr int line_count = 29;
     static constexpr int ranks = 9;
     static constexpr int other_mode_first = 20;
 
-    // The default lists in both modes.
-    HallOfFame();
+    // The default lists in both modes; lines 0 to 8 belong to regular mode
+    // when `regular_mode` is true, to difficult mode otherwise.
+    explicit HallOfFame(bool regular_mode = true);
 
     const QStringList& lines() const { return lines_; }
+
+    // The mode lines 0 to 8 belong to.
+    bool regular_mode() const { return regular_mode_; }
 
     // Where `score` enters the current mode's list (0 = rank 1), or nothing
     // when it beats no entry. Ties go below the entries already there.
@@ -43,23 +55,44 @@ public:
 
     // Moves the entries from `index` down one rank (rank digits rewritten, the
     // last entry lost) and puts the new entry at `index`, the name's line
-    // breaks and control characters made blanks.
+    // breaks and control characters made blanks. The entry counts as new
+    // until a save stores it.
     void insert(int index, int score, const QString& name);
 
     // The game mode changed: lines 0 to 8 and 20 to 28 change places.
     void exchange_modes();
 
-    // Reads the stored lines. Without a stored hall of fame (first start) the
-    // lines stay as they are; a missing value, or a value that is not text,
-    // gives an empty line.
+    // Reads the stored lines, each list into the block of its mode. Without
+    // a stored hall of fame (first start) the lines stay as they are; a
+    // missing value, or a value that is not text, gives an empty line; a
+    // store that does not name its first list's mode is taken to hold the
+    // current mode's list first, as the game's own mode setting says.
     void load();
 
-    // Writes all 29 lines in stored form. False when the settings file could
-    // not be written; the lines in memory are kept either way.
-    bool save() const;
+    // Takes what is stored now, adds this run's new entries to it by rank,
+    // keeps the result and writes it, all 29 lines in stored form. False
+    // when the settings file could not be written; the lines in memory are
+    // kept either way, and the new entries stay new for the next save.
+    bool save();
 
 private:
+    struct NewEntry {
+        bool regular_mode;
+        int score;
+        QString name;
+    };
+
+    // The stored lines, or nothing when no hall of fame is stored.
+    std::optional<QStringList> stored_lines(QSettings& settings) const;
+    // `insert` without counting the entry as new.
+    void place(int index, int score, const QString& name);
+    // Places `entry` in its mode's list by its score; an entry that beats no
+    // line there is dropped.
+    void place_by_rank(const NewEntry& entry);
+
     QStringList lines_;
+    bool regular_mode_;
+    std::vector<NewEntry> new_entries_;
 };
 
 }  // namespace lumbra

@@ -74,7 +74,7 @@ QPushButton* make_button(QWidget* parent, const char* object_name, const char* c
 THighscores::THighscores(QWidget* main_window, bool regular_mode)
     : QDialog(main_window),
       main_window_(main_window),
-      regular_mode_(regular_mode),
+      hall_(regular_mode),
       exchange_(new ScoreExchange(this)),
       address_dialog_(new Tname_enter(main_window))
 {
@@ -138,7 +138,6 @@ const QStringList& THighscores::posted() const
 void THighscores::game_mode_changed()
 {
     hall_.exchange_modes();
-    regular_mode_ = !regular_mode_;
     drop_internet_page();
 }
 
@@ -183,10 +182,10 @@ void THighscores::showEvent(QShowEvent* event)
 void THighscores::FormShow()
 {
     place_beside(*this, *main_window_, form::offset_from_main_window);
-    setWindowTitle(QString::fromLatin1(regular_mode_ ? form::regular_caption
+    setWindowTitle(QString::fromLatin1(hall_.regular_mode() ? form::regular_caption
                                                      : form::difficult_caption));
     Memo1->setPlainText(hall_.lines().join(QLatin1Char('\n')));
-    exchange_->refresh(hall_.lines(), regular_mode_);
+    exchange_->refresh(hall_.lines(), hall_.regular_mode());
 }
 
 void THighscores::show_internet_state()

@@ -45,7 +45,7 @@ public:
     int show_highscores();
     // The mode of the list that comes first, and of everything the dialog
     // fetches, evaluates and mails.
-    bool regular_mode() const { return regular_mode_; }
+    bool regular_mode() const { return hall_.regular_mode(); }
 
     // The player changed the game mode: the two halls of fame change places,
     // and a held page, which belongs to the other mode, is dropped so that the
@@ -87,7 +87,6 @@ private:
 
     QWidget* main_window_;
     HallOfFame hall_;
-    bool regular_mode_;
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

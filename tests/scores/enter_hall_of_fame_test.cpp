@@ -47,9 +47,10 @@ protected:
         });
     }
 
-    static QStringList stored_lines()
+    // What the next start, in the mode played now, would show.
+    QStringList stored_lines() const
     {
-        HallOfFame hall;
+        HallOfFame hall(highscores.regular_mode());
         hall.load();
         return hall.lines();
     }

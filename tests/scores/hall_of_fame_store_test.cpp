@@ -30,7 +30,9 @@ TEST_F(HallOfFameStore, SaveWritesTwentyNineValuesInStoredForm)
     ASSERT_TRUE(HallOfFame().save());
     QSettings settings = stored();
     settings.beginGroup(QStringLiteral("hi"));
-    EXPECT_EQ(settings.childKeys().size(), 29);
+    // The twenty-nine lines and the mode their first list belongs to.
+    EXPECT_EQ(settings.childKeys().size(), 30);
+    EXPECT_EQ(settings.value(QStringLiteral("mode")).toString(), QStringLiteral("regular"));
     EXPECT_EQ(settings.value(QStringLiteral("1")).toString(),
               toggle_high_bits(QStringLiteral("1.    150      Vex")));
     EXPECT_EQ(settings.value(QStringLiteral("10")).toString(), QString());
@@ -47,7 +49,8 @@ TEST_F(HallOfFameStore, BothListsSurviveARestartWithNamesInAnyScript)
     before.insert(8, 31, QStringLiteral("Ёжик  \xF0\x9F\x8E\xB1"));
     ASSERT_TRUE(before.save());
 
-    HallOfFame after;
+    // The next start is in the mode this run ended in.
+    HallOfFame after(false);
     after.load();
     EXPECT_EQ(after.lines(), before.lines());
 }
@@ -59,6 +62,105 @@ TEST_F(HallOfFameStore, SaveTellsWhenTheSettingsCannotBeWritten)
     hall.insert(0, 999, QStringLiteral("Kept"));
     EXPECT_FALSE(hall.save());
     EXPECT_EQ(hall.lines()[0], QStringLiteral("1.    999       Kept"));
+}
+
+// What a copy of the game starting now in `regular_mode` would show.
+QStringList loaded_lines(bool regular_mode = true)
+{
+    HallOfFame hall(regular_mode);
+    hall.load();
+    return hall.lines();
+}
+
+TEST_F(HallOfFameStore, TwoCopiesRunningAtOnceKeepEachOthersEntries)
+{
+    HallOfFame first;
+    HallOfFame second;
+    first.load();
+    second.load();
+
+    first.insert(0, 400, QStringLiteral("Ann"));
+    ASSERT_TRUE(first.save());
+    second.insert(1, 140, QStringLiteral("Bob"));
+    ASSERT_TRUE(second.save());
+    // The second copy now shows the first one's entry too.
+    EXPECT_EQ(second.lines()[0], QStringLiteral("1.    400       Ann"));
+    EXPECT_EQ(second.lines()[2], QStringLiteral("3.    140       Bob"));
+    // Quitting, the first copy writes what it has: nothing of Bob's is lost,
+    // and nothing of Ann's is added twice.
+    ASSERT_TRUE(first.save());
+    ASSERT_TRUE(second.save());
+
+    const QStringList stored = loaded_lines();
+    EXPECT_EQ(stored.mid(0, 4),
+              (QStringList{"1.    400       Ann", "2.    150      Vex", "3.    140       Bob",
+                           "4.    135      Orla"}));
+    EXPECT_EQ(stored[8], QStringLiteral("9.    60       Milo Dantry"));
+}
+
+TEST_F(HallOfFameStore, ANewEntryGoesBelowAStoredEntryOfTheSameScore)
+{
+    HallOfFame first;
+    HallOfFame second;
+    first.insert(0, 300, QStringLiteral("Ann"));
+    second.insert(0, 300, QStringLiteral("Bob"));
+    ASSERT_TRUE(first.save());
+    ASSERT_TRUE(second.save());
+    EXPECT_EQ(loaded_lines().mid(0, 2),
+              (QStringList{"1.    300       Ann", "2.    300       Bob"}));
+}
+
+TEST_F(HallOfFameStore, AnEntryTheStoredListOutranksIsDropped)
+{
+    HallOfFame first;
+    HallOfFame second;
+    for (int rank = 0; rank < HallOfFame::ranks; ++rank)
+        first.insert(rank, 900 - rank, QStringLiteral("Strong"));
+    ASSERT_TRUE(first.save());
+    second.insert(8, 31, QStringLiteral("Weak"));
+    ASSERT_TRUE(second.save());
+    EXPECT_EQ(second.lines(), first.lines());
+    EXPECT_EQ(loaded_lines(), first.lines());
+}
+
+TEST_F(HallOfFameStore, CopiesInDifferentModesEachAddToTheirOwnList)
+{
+    HallOfFame regular(true);
+    HallOfFame difficult(true);
+    difficult.exchange_modes();
+    difficult.insert(0, 400, QStringLiteral("Dee"));
+    ASSERT_TRUE(difficult.save());
+    regular.insert(0, 300, QStringLiteral("Reg"));
+    ASSERT_TRUE(regular.save());
+
+    const QStringList in_regular = loaded_lines(true);
+    EXPECT_EQ(in_regular[0], QStringLiteral("1.    300       Reg"));
+    EXPECT_EQ(in_regular[20], QStringLiteral("1.    400       Dee"));
+    const QStringList in_difficult = loaded_lines(false);
+    EXPECT_EQ(in_difficult[0], QStringLiteral("1.    400       Dee"));
+    EXPECT_EQ(in_difficult[20], QStringLiteral("1.    300       Reg"));
+}
+
+TEST_F(HallOfFameStore, AStoreThatNamesNoModeHoldsTheCurrentModesListFirst)
+{
+    HallOfFame earlier;
+    earlier.insert(0, 400, QStringLiteral("Old"));
+    ASSERT_TRUE(earlier.save());
+    stored().remove(QStringLiteral("hi/mode"));
+    EXPECT_EQ(loaded_lines(false)[0], QStringLiteral("1.    400       Old"));
+}
+
+TEST_F(HallOfFameStore, AnEntryThatCouldNotBeSavedIsSavedByTheNextSave)
+{
+    block_settings_folder();
+    HallOfFame hall;
+    hall.insert(0, 600, QStringLiteral("Kept"));
+    ASSERT_FALSE(hall.save());
+    unblock_settings_folder();
+    ASSERT_TRUE(hall.save());
+    ASSERT_TRUE(hall.save());
+    EXPECT_EQ(loaded_lines().mid(0, 3), (QStringList{"1.    600       Kept", "2.    150      Vex",
+                                                    "3.    135      Orla"}));
 }
 
 // Writes the default hall of fame, then damages it with `damage`.

@@ -39,6 +39,8 @@ protected:
         ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     }
 
+    void unblock_settings_folder() const { QFile::remove(config_folder()); }
+
 private:
     QString config_folder() const { return folder_.filePath(QStringLiteral("config")); }
 

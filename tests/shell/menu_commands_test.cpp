@@ -276,7 +276,8 @@ TEST_F(MenuCommands, QuittingStoresBothHallsOfFame)
     auto settings = stored_settings();
     settings->endGroup();
     settings->beginGroup(QStringLiteral("hi"));
-    EXPECT_EQ(settings->childKeys().size(), 29);
+    // Twenty-nine lines and the mode of the first list.
+    EXPECT_EQ(settings->childKeys().size(), 30);
     EXPECT_EQ(unscrambled(settings->value(QStringLiteral("21")).toString()), QStringLiteral("1.    150      Vex"));
 }
 

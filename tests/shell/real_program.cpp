@@ -22,6 +22,15 @@ QString tool(const char* name)
 
 }  // namespace
 
+QString near_full_board()
+{
+    QString colours;
+    for (int n = 0; n < 81; ++n) {
+        colours += n == 40 ? QLatin1Char('0') : QChar(u'1' + (3 * (n / 9) + n % 9) % 7);
+    }
+    return colours;
+}
+
 void RealProgram::SetUp()
 {
     if (tool("Xvfb").isEmpty() || tool("xdotool").isEmpty()) {
@@ -64,18 +73,18 @@ void RealProgram::TearDown()
     }
 }
 
-bool RealProgram::launch_program()
+bool RealProgram::launch_program(QProcess& program)
 {
-    program_.setProcessEnvironment(environment_);
+    program.setProcessEnvironment(environment_);
     // As a desktop session starts it: a shell running this test in the
     // background ignores SIGINT, and the program would inherit that.
-    program_.setChildProcessModifier([] {
+    program.setChildProcessModifier([] {
         for (const int stop : {SIGTERM, SIGINT, SIGHUP}) {
             std::signal(stop, SIG_DFL);
         }
     });
-    program_.start(QStringLiteral(LUMBRA_PROGRAM), {});
-    return program_.waitForStarted();
+    program.start(QStringLiteral(LUMBRA_PROGRAM), {});
+    return program.waitForStarted();
 }
 
 QString RealProgram::start_program()
@@ -92,11 +101,16 @@ QString RealProgram::xdotool(const QStringList& arguments)
     return QString::fromLocal8Bit(run.readAllStandardOutput()).trimmed();
 }
 
-QString RealProgram::wait_for_window(const QString& name)
+QString RealProgram::wait_for_window(const QString& name, qint64 pid)
 {
+    QStringList search{"search", "--all", "--onlyvisible"};
+    if (pid != 0) {
+        search << QStringLiteral("--pid") << QString::number(pid);
+    }
+    // The caption pattern comes last, after every option.
+    search << QStringLiteral("--name") << name;
     for (int i = 0; i < 300; ++i) {
-        const QString window =
-            xdotool({"search", "--onlyvisible", "--name", name}).section(QLatin1Char('\n'), 0, 0);
+        const QString window = xdotool(search).section(QLatin1Char('\n'), 0, 0);
         if (!window.isEmpty()) {
             return window;
         }
@@ -112,6 +126,13 @@ void RealProgram::type_keys(const QString& window, const QStringList& keys)
         xdotool({"key", key});
         QThread::msleep(200);
     }
+}
+
+void RealProgram::keys_in(const QString& name, const QStringList& keys, qint64 pid)
+{
+    const QString window = wait_for_window(name, pid);
+    ASSERT_FALSE(window.isEmpty()) << "no window " << name.toStdString();
+    type_keys(window, keys);
 }
 
 void RealProgram::quit_through_menu(const QString& window)
@@ -133,6 +154,12 @@ SettingsStore RealProgram::stored_settings()
 QString RealProgram::settings_file() const
 {
     return home_.filePath(QStringLiteral("config/Hollowick/lumbra.conf"));
+}
+
+QString RealProgram::hall_of_fame_line(int value) const
+{
+    QSettings settings(settings_file(), QSettings::IniFormat);
+    return unscrambled(settings.value(QStringLiteral("hi/%1").arg(value)).toString());
 }
 
 void RealProgram::prepare_saved_game(const QString& colours, int score)
