@@ -45,6 +45,10 @@ public:
     virtual void show_game_over() = 0;
     virtual void enter_hall_of_fame() = 0;
 
+    // True once the program has begun to end (Quit, a logout), which may
+    // happen while a dialog of the engine's is open.
+    virtual bool ending() const = 0;
+
     // The current time in whole seconds, which seeds the random generator.
     virtual std::int64_t clock_seconds() const = 0;
 };

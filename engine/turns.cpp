@@ -28,8 +28,19 @@ bool Spielklasse::end_game()
     // picture while the player looks at the final board.
     stop_animations();
     game_over_showing = true;
-    window.show_game_over();
-    window.enter_hall_of_fame();
+    // The program may end behind either dialog (a logout, say). Then nothing
+    // more is asked and no new board is laid: the final board stays as the
+    // ending program saved it, so that its next start ends this game again
+    // and offers the score then.
+    if (!window.ending()) {
+        window.show_game_over();
+    }
+    if (!window.ending()) {
+        window.enter_hall_of_fame();
+    }
+    if (window.ending()) {
+        return true;
+    }
     game_over_showing = false;
     stone_count = 0;
     selected = nullptr;

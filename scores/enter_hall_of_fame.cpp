@@ -17,7 +17,10 @@ bool enter_hall_of_fame(int score, Tname_enter& name_dialog, THighscores& highsc
     if (!index)
         return false;
 
-    hall.insert(*index, score, name_dialog.ask_for_name());
+    const std::optional<QString> name = name_dialog.ask_for_name();
+    if (!name)
+        return false;
+    hall.insert(*index, score, *name);
     if (!hall.save())
         QMessageBox::warning(name_dialog.parentWidget(),
                              QStringLiteral("Error while saving highscores"),

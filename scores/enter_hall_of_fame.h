@@ -13,7 +13,8 @@ class Tname_enter;
 // the mode changes, still the old mode's). When it
 // beats an entry, asks for the player's name, inserts the entry, saves both
 // lists and shows the high-score dialog. A score that beats no entry changes
-// nothing and shows nothing. Returns true when the score entered.
+// nothing and shows nothing, nor does a name question the program ends
+// behind. Returns true when the score entered.
 bool enter_hall_of_fame(int score, Tname_enter& name_dialog, THighscores& highscores);
 
 }  // namespace lumbra

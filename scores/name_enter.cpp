@@ -78,7 +78,7 @@ Tname_enter::Tname_enter(QWidget* main_window)
     connect(okbtn, &QPushButton::clicked, this, &Tname_enter::okbtnClick);
 }
 
-QString Tname_enter::ask_for_name()
+std::optional<QString> Tname_enter::ask_for_name()
 {
     setWindowTitle(QString::fromLatin1(form::hall_of_fame_caption));
     Label1->setText(QString::fromLatin1(form::hall_of_fame_label1));
@@ -86,7 +86,10 @@ QString Tname_enter::ask_for_name()
     set_address_and_country_shown(false);
     set_window_height(form::hall_of_fame_window_height);
     asking_address_ = false;
+    answered_ = false;
     exec();
+    if (!answered_)
+        return std::nullopt;
     return Edit1->text();
 }
 
@@ -141,6 +144,12 @@ void Tname_enter::reject()
     // never out of the name question with no name.
     if (ok_allowed_ || asking_address_)
         done(2);
+}
+
+void Tname_enter::done(int result)
+{
+    answered_ = true;
+    QDialog::done(result);
 }
 
 void Tname_enter::showEvent(QShowEvent* event)

@@ -38,7 +38,9 @@ public:
     explicit Tname_enter(QWidget* main_window);
 
     // Asks for a name for the hall of fame; the name typed last is offered.
-    QString ask_for_name();
+    // Nothing when the dialog ended unanswered, as it does only when the
+    // program ends behind it.
+    std::optional<QString> ask_for_name();
     // Asks for an e-mail address and a country, trimmed; nothing when the
     // player backed out.
     std::optional<PostingAnswers> ask_address_and_country();
@@ -64,6 +66,7 @@ public:
 
     // A close request that the enable rule does not allow is refused.
     void reject() override;
+    void done(int result) override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -91,6 +94,8 @@ private:
     QLabel* problem_ = nullptr;
     bool ok_allowed_ = false;
     bool asking_address_ = false;
+    // The player closed the dialog (the program's end closes it without).
+    bool answered_ = false;
 };
 
 }  // namespace lumbra

@@ -256,6 +256,7 @@ void TForm1::shutdown()
         return;
     }
     running_ = false;
+    ended_ = true;
     timers_->set_enabled(false);
     settings_.set_number(SettingsStore::window_left, pos().x());
     settings_.set_number(SettingsStore::window_top, pos().y());

@@ -81,6 +81,7 @@ public:
     void show_message(std::string_view caption, std::string_view text, MessageIcon icon) override;
     void show_game_over() override;
     void enter_hall_of_fame() override;
+    bool ending() const override { return ended_; }
     std::int64_t clock_seconds() const override;
 
     // --- window operations -------------------------------------------------
@@ -153,6 +154,8 @@ private:
     std::unique_ptr<Spielklasse> engine_;
     QString last_library_choice_;
     bool running_ = false;
+    // The shutdown has run: the program is ending.
+    bool ended_ = false;
 };
 
 }  // namespace lumbra

@@ -23,6 +23,7 @@ public:
     void show_message(std::string_view, std::string_view, MessageIcon) override {}
     void show_game_over() override { ++games_over; }
     void enter_hall_of_fame() override {}
+    bool ending() const override { return false; }
     std::int64_t clock_seconds() const override { return clock; }
 
     std::int64_t clock = 1;

@@ -65,6 +65,9 @@ void RecordingWindow::show_game_over()
 void RecordingWindow::enter_hall_of_fame()
 {
     ++hall_of_fame_entries;
+    if (on_hall_of_fame) {
+        on_hall_of_fame();
+    }
 }
 
 std::string RecordingWindow::picture_of(const Square& square) const

@@ -37,6 +37,7 @@ public:
     void show_message(std::string_view caption, std::string_view text, MessageIcon icon) override;
     void show_game_over() override;
     void enter_hall_of_fame() override;
+    bool ending() const override { return program_ending; }
     std::int64_t clock_seconds() const override { return clock; }
 
     // The last picture shown on `square`, empty when none was.
@@ -49,7 +50,9 @@ public:
     std::array<int, 20> settings{};
     std::int64_t clock = 1000;
     std::set<std::string, std::less<>> missing;
+    bool program_ending = false;
     std::function<void()> on_game_over;  // runs inside show_game_over
+    std::function<void()> on_hall_of_fame;  // runs inside enter_hall_of_fame
     std::function<void()> on_message;    // runs inside show_message
 
     std::map<const Square*, std::vector<std::string>> pictures;

@@ -3,6 +3,8 @@
 
 // The end of a game, the start of the next, and the developer's mirror.
 
+#include <functional>
+#include <ostream>
 #include <set>
 
 #include "engine_fixture.h"
@@ -300,6 +302,42 @@ TEST_F(Mirror, an_odd_count_swaps_the_top_and_bottom_rows_and_checks_the_middle)
     EXPECT_EQ(game.squares[at(0, 0)].color, empty_code);
     EXPECT_EQ(game.score_display->get_value(), 0);  // no row in the middle row
 }
+
+// The program ends (a logout) while one of the end-of-game dialogs is open.
+struct EndingBehind {
+    const char* name;
+    std::function<void()> RecordingWindow::*hook;
+    int hall_of_fame_entries;
+};
+
+void PrintTo(const EndingBehind& ending, std::ostream* out) { *out << ending.name; }
+
+class ProgramEndingAtGameOver : public EngineTest, public testing::WithParamInterface<EndingBehind> {};
+
+TEST_P(ProgramEndingAtGameOver, asks_nothing_more_and_keeps_the_final_board)
+{
+    fill_without_rows(80);
+    game.stone_count = 80;
+    game.score_display->set_value(57);
+    const std::vector<std::string> final_board = rows(9);
+    window.*GetParam().hook = [&] { window.program_ending = true; };
+
+    EXPECT_TRUE(game.end_game());
+    // The turn's other drops find the board as full as before.
+    game.drop_turn_stones();
+
+    EXPECT_EQ(window.game_overs, 1);
+    EXPECT_EQ(window.hall_of_fame_entries, GetParam().hall_of_fame_entries);
+    EXPECT_TRUE(window.messages.empty());
+    EXPECT_EQ(rows(9), final_board);
+    EXPECT_EQ(game.score_display->get_value(), 57);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, ProgramEndingAtGameOver,
+    testing::Values(EndingBehind{"game_over_dialog", &RecordingWindow::on_game_over, 0},
+                    EndingBehind{"name_question", &RecordingWindow::on_hall_of_fame, 1}),
+    [](const testing::TestParamInfo<EndingBehind>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace lumbra::engine_test

@@ -70,6 +70,21 @@ TEST_F(EnterHallOfFame, AScoreThatBeatsNoEntryShowsAndSavesNothing)
     EXPECT_FALSE(stored().childGroups().contains(QStringLiteral("hi")));
 }
 
+// A logout while the name is asked ends the dialog's loop without an answer.
+TEST_F(EnterHallOfFame, ANameQuestionTheProgramEndsBehindEntersNothing)
+{
+    player.expect<Tname_enter>([](Tname_enter& dialog) {
+        dialog.edit1()->setText(QStringLiteral("Half typ"));
+        dialog.hide();
+    });
+    const QStringList before = highscores.hall_of_fame().lines();
+    EXPECT_FALSE(enter_hall_of_fame(500, name_dialog, highscores));
+    EXPECT_TRUE(player.all_answered());
+    EXPECT_TRUE(player.unexpected().isEmpty());
+    EXPECT_EQ(highscores.hall_of_fame().lines(), before);
+    EXPECT_FALSE(stored().childGroups().contains(QStringLiteral("hi")));
+}
+
 TEST_F(EnterHallOfFame, AsksForTheNameWithTheNameOnlyForm)
 {
     name_dialog.set_address_and_country_shown(true);  // as the posting leaves it

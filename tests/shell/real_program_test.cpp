@@ -140,6 +140,49 @@ TEST_F(RealProgram, EndsOnASignalDuringStartUpAndKeepsTheRestoredGame)
     EXPECT_EQ(stored_settings().line(SettingsStore::saved_colours), board);
 }
 
+// A session may end while a game's end is under way. Its score is not yet
+// in the hall of fame: the final board is kept, so that the next start ends
+// that game again and asks for the name then.
+struct EndOfGameDialog {
+    const char* name;
+    QStringList keys_to_it;  // after the move that ends the game
+    const char* caption;
+};
+
+void PrintTo(const EndOfGameDialog& dialog, std::ostream* out) { *out << dialog.name; }
+
+class SignalAtTheEndOfAGame : public RealProgram, public testing::WithParamInterface<EndOfGameDialog> {};
+
+TEST_P(SignalAtTheEndOfAGame, EndsAndKeepsTheFinalBoardForTheNextStart)
+{
+    prepare_saved_game(near_full_board(), 200);
+    ASSERT_FALSE(start_program().isEmpty());
+    // The ball right of the empty middle square goes there.
+    keys_in(QStringLiteral("Lumbra 2.51"), {"Right", "space", "Left", "Return"});
+    if (!GetParam().keys_to_it.isEmpty()) {
+        keys_in(QStringLiteral("^ $"), GetParam().keys_to_it);
+    }
+    ASSERT_FALSE(wait_for_window(QString::fromLatin1(GetParam().caption)).isEmpty());
+
+    ::kill(static_cast<pid_t>(program_.processId()), SIGTERM);
+    ASSERT_TRUE(program_.waitForFinished(20000)) << "the program did not end";
+    EXPECT_EQ(program_.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program_.exitCode(), 0);
+    QString final_board = near_full_board();
+    final_board[40] = final_board[41];
+    final_board[41] = QLatin1Char('0');
+    const SettingsStore stored = stored_settings();
+    EXPECT_EQ(stored.line(SettingsStore::saved_colours), final_board);
+    EXPECT_EQ(stored.line(SettingsStore::saved_score), QStringLiteral("200"));
+    EXPECT_EQ(hall_of_fame_line(1), QStringLiteral("1.    150      Vex"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, SignalAtTheEndOfAGame,
+    testing::Values(EndOfGameDialog{"GameOver", {}, "^ $"},
+                    EndOfGameDialog{"NameQuestion", {"Return"}, "Please enter your full name"}),
+    [](const testing::TestParamInfo<EndOfGameDialog>& info) { return std::string(info.param.name); });
+
 INSTANTIATE_TEST_SUITE_P(Signals, StoppedBySignal,
                          testing::Values(StopSignal{SIGTERM, "TERM"}, StopSignal{SIGINT, "INT"},
                                          StopSignal{SIGHUP, "HUP"}),

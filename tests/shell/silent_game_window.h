@@ -32,6 +32,7 @@ public:
     void show_message(std::string_view, std::string_view, MessageIcon) override { ++messages; }
     void show_game_over() override {}
     void enter_hall_of_fame() override {}
+    bool ending() const override { return false; }
     std::int64_t clock_seconds() const override { return 1000; }
 
     // Sounds on, regular mode.
