@@ -234,7 +234,12 @@ bool TForm1::restore_game()
 
 void TForm1::autosave_game()
 {
-    const SavedGame saved = saved_game_of(*engine_);
+    // The high-score list shows during a game's end only once the score is
+    // in the hall of fame: that game is over, and the next start must not
+    // end it again.
+    const bool score_entered = engine_->game_ending() && dialogs_.highscores != nullptr &&
+                               dialogs_.highscores->isVisible();
+    const SavedGame saved = score_entered ? SavedGame{} : saved_game_of(*engine_);
     settings_.set_line(SettingsStore::saved_kinds, saved.kinds);
     settings_.set_line(SettingsStore::saved_colours, saved.colours);
     settings_.set_line(SettingsStore::saved_score, saved.score);

@@ -140,29 +140,37 @@ TEST_F(RealProgram, EndsOnASignalDuringStartUpAndKeepsTheRestoredGame)
     EXPECT_EQ(stored_settings().line(SettingsStore::saved_colours), board);
 }
 
-// A session may end while a game's end is under way. Its score is not yet
-// in the hall of fame: the final board is kept, so that the next start ends
-// that game again and asks for the name then.
+// A session may end while a game's end is under way. Until its score is in
+// the hall of fame the final board is kept, so that the next start ends that
+// game again and asks for the name then; once it is in, the game is over and
+// the next start begins a new one.
 struct EndOfGameDialog {
     const char* name;
-    QStringList keys_to_it;  // after the move that ends the game
+    QStringList game_over_keys;  // after the move that ends the game
+    QStringList name_keys;
     const char* caption;
+    bool board_kept;
+    const char* first_entry;
 };
 
 void PrintTo(const EndOfGameDialog& dialog, std::ostream* out) { *out << dialog.name; }
 
 class SignalAtTheEndOfAGame : public RealProgram, public testing::WithParamInterface<EndOfGameDialog> {};
 
-TEST_P(SignalAtTheEndOfAGame, EndsAndKeepsTheFinalBoardForTheNextStart)
+TEST_P(SignalAtTheEndOfAGame, EndsAndSavesTheGameOnlyUntilItsScoreIsEntered)
 {
+    const EndOfGameDialog& dialog = GetParam();
     prepare_saved_game(near_full_board(), 200);
     ASSERT_FALSE(start_program().isEmpty());
     // The ball right of the empty middle square goes there.
     keys_in(QStringLiteral("Lumbra 2.51"), {"Right", "space", "Left", "Return"});
-    if (!GetParam().keys_to_it.isEmpty()) {
-        keys_in(QStringLiteral("^ $"), GetParam().keys_to_it);
+    if (!dialog.game_over_keys.isEmpty()) {
+        keys_in(QStringLiteral("^ $"), dialog.game_over_keys);
     }
-    ASSERT_FALSE(wait_for_window(QString::fromLatin1(GetParam().caption)).isEmpty());
+    if (!dialog.name_keys.isEmpty()) {
+        keys_in(QStringLiteral("Please enter your full name"), dialog.name_keys);
+    }
+    ASSERT_FALSE(wait_for_window(QString::fromLatin1(dialog.caption)).isEmpty());
 
     ::kill(static_cast<pid_t>(program_.processId()), SIGTERM);
     ASSERT_TRUE(program_.waitForFinished(20000)) << "the program did not end";
@@ -172,15 +180,20 @@ TEST_P(SignalAtTheEndOfAGame, EndsAndKeepsTheFinalBoardForTheNextStart)
     final_board[40] = final_board[41];
     final_board[41] = QLatin1Char('0');
     const SettingsStore stored = stored_settings();
-    EXPECT_EQ(stored.line(SettingsStore::saved_colours), final_board);
-    EXPECT_EQ(stored.line(SettingsStore::saved_score), QStringLiteral("200"));
-    EXPECT_EQ(hall_of_fame_line(1), QStringLiteral("1.    150      Vex"));
+    EXPECT_EQ(stored.line(SettingsStore::saved_colours), dialog.board_kept ? final_board : QString());
+    if (dialog.board_kept) {
+        EXPECT_EQ(stored.line(SettingsStore::saved_score), QStringLiteral("200"));
+    }
+    EXPECT_EQ(hall_of_fame_line(1), QString::fromLatin1(dialog.first_entry));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, SignalAtTheEndOfAGame,
-    testing::Values(EndOfGameDialog{"GameOver", {}, "^ $"},
-                    EndOfGameDialog{"NameQuestion", {"Return"}, "Please enter your full name"}),
+    testing::Values(EndOfGameDialog{"GameOver", {}, {}, "^ $", true, "1.    150      Vex"},
+                    EndOfGameDialog{"NameQuestion", {"Return"}, {}, "Please enter your full name", true,
+                                    "1.    150      Vex"},
+                    EndOfGameDialog{"HighScoreList", {"Return"}, {"ctrl+a", "K", "a", "y", "Return"},
+                                    "Regular Game Mode Highscores", false, "1.    200       Kay"}),
     [](const testing::TestParamInfo<EndOfGameDialog>& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Signals, StoppedBySignal,
