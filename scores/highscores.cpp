@@ -9,6 +9,7 @@
 #include "dialog_placement.h"
 #include "form_controls.h"
 #include "highscores_form.h"
+#include "keyboard_focus_frame.h"
 #include "name_enter.h"
 
 #include <QFrame>
@@ -58,6 +59,7 @@ QPlainTextEdit* make_list(QFrame* panel, const char* object_name, const QRect& r
     list->setLineWrapMode(QPlainTextEdit::NoWrap);
     list->setFont(dialog_font::designed(form::list_font, form::list_font_pixels));
     set_black_text(list, QPalette::Text);
+    frame_keyboard_focus(*list, *list);
     return list;
 }
 
@@ -97,6 +99,10 @@ THighscores::THighscores(QWidget* main_window, bool regular_mode)
     Display = make_list(Panel2, "Display", form::display_rect);
     for (const char* line : form::display_intro)
         Display->appendPlainText(QString::fromLatin1(line));
+    // Tab reads the two lists left to right, then the buttons below them.
+    setTabOrder(Memo1, Display);
+    setTabOrder(Display, okbtn);
+    setTabOrder(okbtn, post_button);
 
     connect(okbtn, &QPushButton::clicked, this, &THighscores::okbtnClick);
     connect(post_button, &QPushButton::clicked, this, &THighscores::retrieve_and_post);
@@ -176,6 +182,9 @@ void THighscores::tell(QMessageBox::Icon icon, const QString& caption, const QSt
 
 void THighscores::showEvent(QShowEvent* event)
 {
+    // Each showing starts on "OK", which looks the default: Return and Space
+    // both close the dialog until Tab moves on.
+    okbtn->setFocus();
     FormShow();
     QDialog::showEvent(event);
 }
