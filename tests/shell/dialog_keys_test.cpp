@@ -75,9 +75,9 @@ const KeyDialog confirm{
 const KeyDialog autosave_notify{
     "autosave_notify",
     [](QWidget& w) { return std::make_unique<Tautosave_notify1>(&w); },
-    {"CheckBox1", "Button1"}};
+    {"Button1", "CheckBox1"}};
 const KeyDialog cd_warning{
-    "cd_warning", [](QWidget& w) { return std::make_unique<Tcd_warning1>(&w); }, {"CheckBox1", "OKBtn"}};
+    "cd_warning", [](QWidget& w) { return std::make_unique<Tcd_warning1>(&w); }, {"OKBtn", "CheckBox1"}};
 const KeyDialog load_libraries{
     "load_libraries",
     [](QWidget& w) { return std::make_unique<Tload_libraries>(&w, [] { return 24; }); },
@@ -111,12 +111,16 @@ class DialogKeys {
 protected:
     DialogKeys()
     {
+        // A steady text cursor, so that a line edit looks the same from one
+        // moment to the next.
+        QApplication::setCursorFlashTime(0);
         main_window_.move(100, 50);
         for (const char* scheme : {"file", "http", "https"})
             QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &urls_, "open");
     }
     ~DialogKeys()
     {
+        QApplication::setCursorFlashTime(flash_time_);
         for (const char* scheme : {"file", "http", "https"})
             QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
     }
@@ -151,6 +155,7 @@ protected:
     }
 
     static constexpr int left_open = -1;
+    const int flash_time_ = QApplication::cursorFlashTime();
     QWidget main_window_;
     UrlCatcher urls_;
     std::unique_ptr<QDialog> dialog_;
@@ -199,6 +204,22 @@ TEST_P(DialogTab, ShowsWhichControlHasTheFocus)
                                           << round[static_cast<qsizetype>(j)].toStdString() << " look alike";
         }
     }
+}
+
+TEST_P(DialogTab, OpensShowingTheFocusAsTabWould)
+{
+    // The control that has the focus when the dialog opens looks then as it
+    // does once Tab has gone round to it.
+    const QStringList& round = GetParam().tab_round;
+    QImage opened;
+    QImage tabbed_to;
+    play(GetParam(), [&](QDialog& dialog) {
+        opened = dialog.grab().toImage();
+        for (qsizetype i = 0; i < round.size(); ++i)
+            press(dialog, Qt::Key_Tab);
+        tabbed_to = dialog.grab().toImage();
+    });
+    EXPECT_EQ(opened, tabbed_to) << "the focus on " << round.front().toStdString() << " shows only after Tab";
 }
 
 const KeyDialog every_dialog[] = {
@@ -277,12 +298,14 @@ const KeyCase key_cases[] = {
     {"confirm_tab_space_is_no", &confirm, {tab, space}, 1},
     {"confirm_escape_answers_nothing", &confirm, {escape}, std::nullopt},
     {"autosave_notify_return_is_ok", &autosave_notify, {enter}, 1},
-    {"autosave_notify_space_ticks_the_box", &autosave_notify, {space}, std::nullopt, box_ticked},
-    {"autosave_notify_tab_space_is_ok", &autosave_notify, {tab, space}, 1},
+    {"autosave_notify_space_is_ok", &autosave_notify, {space}, 1},
+    {"autosave_notify_tab_space_ticks_the_box", &autosave_notify, {tab, space}, std::nullopt, box_ticked},
+    {"autosave_notify_ticked_return_is_ok", &autosave_notify, {tab, space, enter}, 1, box_ticked},
     {"autosave_notify_escape_closes", &autosave_notify, {escape}, rejected},
     {"cd_warning_return_is_ok", &cd_warning, {enter}, 1},
-    {"cd_warning_space_ticks_the_box", &cd_warning, {space}, std::nullopt, box_ticked},
-    {"cd_warning_tab_space_is_ok", &cd_warning, {tab, space}, 1},
+    {"cd_warning_space_is_ok", &cd_warning, {space}, 1},
+    {"cd_warning_tab_space_ticks_the_box", &cd_warning, {tab, space}, std::nullopt, box_ticked},
+    {"cd_warning_ticked_return_is_ok", &cd_warning, {tab, space, enter}, 1, box_ticked},
     {"cd_warning_escape_closes", &cd_warning, {escape}, rejected},
     {"load_libraries_return_goes_on", &load_libraries, {enter}, 1},
     {"load_libraries_website_keeps_it_open", &load_libraries, {tab, enter}, std::nullopt, website_opened},
