@@ -23,6 +23,8 @@
 #include <QDesktopServices>
 #include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -279,6 +281,11 @@ void manual_opened(const QDialog&, const QList<QUrl>& opened)
     EXPECT_EQ(opened, QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/nowhere/Manual.htm"))});
 }
 
+void first_list_scrolled(const QDialog& dialog, const QList<QUrl>&)
+{
+    EXPECT_GT(dialog.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->verticalScrollBar()->value(), 0);
+}
+
 void website_opened(const QDialog&, const QList<QUrl>& opened)
 {
     EXPECT_EQ(opened, QList<QUrl>{QUrl(QString::fromLatin1(config::libraries_page))});
@@ -290,7 +297,7 @@ const KeyCase key_cases[] = {
     {"about_box_escape_closes", &about_box, {escape}, rejected},
     {"help_box_return_is_ok", &help_box, {enter}, 1},
     {"help_box_space_is_ok", &help_box, {space}, 1},
-    {"help_box_space_in_the_rules_scrolls", &help_box, {tab, space}, std::nullopt},
+    {"help_box_space_in_the_rules_scrolls", &help_box, {tab, space}, std::nullopt, first_list_scrolled},
     {"help_box_manual_keeps_it_open", &help_box, {tab, tab, space}, std::nullopt, manual_opened},
     {"help_box_escape_closes", &help_box, {escape}, rejected},
     {"confirm_return_is_yes", &confirm, {enter}, 2},
@@ -324,7 +331,8 @@ const KeyCase key_cases[] = {
     {"address_escape_backs_out", &address_and_country, {escape}, 2},
     {"highscores_return_is_ok", &highscores, {enter}, 1},
     {"highscores_space_is_ok", &highscores, {space}, 1},
-    {"highscores_space_in_a_list_scrolls", &highscores, {tab, tab, space}, std::nullopt},
+    {"highscores_space_in_the_hall_of_fame_scrolls", &highscores, {tab, tab, space}, std::nullopt,
+     first_list_scrolled},
     {"highscores_escape_closes", &highscores, {escape}, rejected},
 };
 
