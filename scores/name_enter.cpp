@@ -157,13 +157,10 @@ void Tname_enter::FormShow()
         label->adjustSize();
     okbtn->setEnabled(false);
     ok_allowed_ = false;
-    // An answer left from the last use counts at once. The first question
-    // shown has the keyboard, its answer selected, so that Enter keeps it
-    // and typing replaces it.
+    // A name left from the last use counts at once; selected, so that Enter
+    // keeps it and typing replaces it.
     Edit1Change();
-    QLineEdit* first = Edit1->isHidden() ? Edit2 : Edit1;
-    first->setFocus();
-    first->selectAll();
+    Edit1->selectAll();
 }
 
 void Tname_enter::Edit1Change()

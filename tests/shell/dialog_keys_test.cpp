@@ -60,6 +60,19 @@ void ask_for_name(QDialog& dialog)
     static_cast<Tname_enter&>(dialog).ask_for_name();
 }
 
+std::unique_ptr<QDialog> address_dialog(QWidget& main_window, const QString& address, const QString& country)
+{
+    auto dialog = std::make_unique<Tname_enter>(&main_window);
+    dialog->edit2()->setText(address);
+    dialog->edit3()->setText(country);
+    return dialog;
+}
+
+void ask_address_and_country(QDialog& dialog)
+{
+    static_cast<Tname_enter&>(dialog).ask_address_and_country();
+}
+
 const KeyDialog about_box{
     "about_box",
     [](QWidget& w) {
@@ -93,16 +106,17 @@ const KeyDialog name_typed_before{
     [](QWidget& w) { return name_dialog(w, QStringLiteral("Kay")); },
     {"Edit1", "okbtn"},
     ask_for_name};
-const KeyDialog address_and_country{
-    "address_and_country",
-    [](QWidget& w) {
-        auto dialog = std::make_unique<Tname_enter>(&w);
-        dialog->edit2()->setText(QStringLiteral("kay@example.org"));
-        dialog->edit3()->setText(QStringLiteral("Norway"));
-        return dialog;
-    },
-    {"Edit2", "Edit3", "okbtn"},
-    [](QDialog& dialog) { static_cast<Tname_enter&>(dialog).ask_address_and_country(); }};
+const KeyDialog address_not_yet_typed{
+    "address_not_yet_typed",
+    [](QWidget& w) { return address_dialog(w, QString(), QString()); },
+    {"Edit2", "Edit3"},
+    ask_address_and_country};
+// "OK" posts with the answers of the last posting; Tab goes on to change them.
+const KeyDialog address_typed_before{
+    "address_typed_before",
+    [](QWidget& w) { return address_dialog(w, QStringLiteral("kay@example.org"), QStringLiteral("Norway")); },
+    {"okbtn", "Edit2", "Edit3"},
+    ask_address_and_country};
 const KeyDialog highscores{
     "highscores",
     [](QWidget& w) { return std::make_unique<THighscores>(&w); },
@@ -226,7 +240,8 @@ TEST_P(DialogTab, OpensShowingTheFocusAsTabWould)
 
 const KeyDialog every_dialog[] = {
     about_box, help_box, confirm, autosave_notify, cd_warning, load_libraries,
-    game_over, name_not_yet_typed, name_typed_before, address_and_country, highscores,
+    game_over, name_not_yet_typed, name_typed_before, address_not_yet_typed, address_typed_before,
+    highscores,
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogTab, testing::ValuesIn(every_dialog),
@@ -326,9 +341,12 @@ const KeyCase key_cases[] = {
     {"name_return_is_ok", &name_typed_before, {enter}, 1},
     {"name_tab_space_is_ok", &name_typed_before, {tab, space}, 1},
     {"name_escape_closes_once_typed", &name_typed_before, {escape}, 2},
-    {"address_return_is_ok", &address_and_country, {enter}, 1},
-    {"address_tab_tab_space_is_ok", &address_and_country, {tab, tab, space}, 1},
-    {"address_escape_backs_out", &address_and_country, {escape}, 2},
+    {"address_return_waits_for_the_answers", &address_not_yet_typed, {enter}, std::nullopt},
+    {"address_escape_backs_out_unanswered", &address_not_yet_typed, {escape}, 2},
+    {"address_return_is_ok", &address_typed_before, {enter}, 1},
+    {"address_space_is_ok", &address_typed_before, {space}, 1},
+    {"address_return_in_a_field_is_ok", &address_typed_before, {tab, tab, enter}, 1},
+    {"address_escape_backs_out", &address_typed_before, {escape}, 2},
     {"highscores_return_is_ok", &highscores, {enter}, 1},
     {"highscores_space_is_ok", &highscores, {space}, 1},
     {"highscores_space_in_the_hall_of_fame_scrolls", &highscores, {tab, tab, space}, std::nullopt,
