@@ -33,6 +33,9 @@ inline constexpr QRect panel2_rect{312, 56, 313, 217};
 inline constexpr QRect display_rect{8, 8, 297, 201};
 inline constexpr char list_font[] = "Times New Roman";
 inline constexpr int list_font_pixels = 15;
+// What a screen reader calls the two lists.
+inline constexpr char memo1_accessible_name[] = "Hall of fame";
+inline constexpr char display_accessible_name[] = "Internet high scores";
 
 // What the internet list shows until a page is fetched.
 inline constexpr const char* display_intro[] = {

@@ -85,6 +85,7 @@ Tgame_over::Tgame_over(QWidget* parent)
     go_logo_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     go_logo_->setPixmap(built_in_logo(devicePixelRatioF()));
 
+    OKBtn_->setObjectName(QStringLiteral("OKBtn"));
     OKBtn_->setGeometry(layout::ok_button);
     OKBtn_->setDefault(true);
     connect(OKBtn_, &QPushButton::clicked, this, &Tgame_over::hideGO);

@@ -9,6 +9,7 @@
 #include "dialog_placement.h"
 #include "form_controls.h"
 #include "highscores_form.h"
+#include "keyboard_focus_frame.h"
 #include "name_enter.h"
 
 #include <QFrame>
@@ -51,13 +52,16 @@ QFrame* make_panel(QWidget* parent, const char* object_name, const QRect& rect)
     return panel;
 }
 
-QPlainTextEdit* make_list(QFrame* panel, const char* object_name, const QRect& rect)
+QPlainTextEdit* make_list(QFrame* panel, const char* object_name, const QRect& rect,
+                          const char* accessible_name)
 {
     auto* list = placed_control<QPlainTextEdit>(panel, object_name, rect);
+    list->setAccessibleName(QString::fromLatin1(accessible_name));
     list->setReadOnly(true);
     list->setLineWrapMode(QPlainTextEdit::NoWrap);
     list->setFont(dialog_font::designed(form::list_font, form::list_font_pixels));
     set_black_text(list, QPalette::Text);
+    frame_keyboard_focus(*list, *list);
     return list;
 }
 
@@ -88,15 +92,19 @@ THighscores::THighscores(QWidget* main_window, bool regular_mode)
     Label1->setAlignment(Qt::AlignCenter);
     Label2 = make_heading(this, "Label2", form::label2_text, form::label2_rect);
     Panel1 = make_panel(this, "Panel1", form::panel1_rect);
-    Memo1 = make_list(Panel1, "Memo1", form::memo1_rect);
+    Memo1 = make_list(Panel1, "Memo1", form::memo1_rect, form::memo1_accessible_name);
     okbtn = make_button(this, "okbtn", form::okbtn_caption, form::okbtn_rect);
     okbtn->setDefault(true);
     post_button = make_button(this, "post_button", form::post_button_design_caption,
                               form::post_button_rect);
     Panel2 = make_panel(this, "Panel2", form::panel2_rect);
-    Display = make_list(Panel2, "Display", form::display_rect);
+    Display = make_list(Panel2, "Display", form::display_rect, form::display_accessible_name);
     for (const char* line : form::display_intro)
         Display->appendPlainText(QString::fromLatin1(line));
+    // Tab reads the two lists left to right, then the buttons below them.
+    setTabOrder(Memo1, Display);
+    setTabOrder(Display, okbtn);
+    setTabOrder(okbtn, post_button);
 
     connect(okbtn, &QPushButton::clicked, this, &THighscores::okbtnClick);
     connect(post_button, &QPushButton::clicked, this, &THighscores::retrieve_and_post);
@@ -175,6 +183,9 @@ void THighscores::tell(QMessageBox::Icon icon, const QString& caption, const QSt
 
 void THighscores::showEvent(QShowEvent* event)
 {
+    // Each showing starts on "OK", which looks the default: Return and Space
+    // both close the dialog until Tab moves on.
+    okbtn->setFocus();
     FormShow();
     QDialog::showEvent(event);
 }

@@ -32,6 +32,9 @@ Tautosave_notify1::Tautosave_notify1(QWidget* parent) : QDialog(parent)
     CheckBox1->setText(program_text(layout::check_box_text));
     Button1 = placed_button(this, "Button1", layout::ok_rect, program_text(layout::ok_text));
     Button1->setDefault(true);
+    // Opens on "OK", which looks the default, rather than on a check box
+    // whose focus shows only once Tab has moved it.
+    Button1->setFocus();
 
     connect(CheckBox1, &QCheckBox::clicked, this,
             [this](bool dont_tell_again) { emit notice_switched(!dont_tell_again); });

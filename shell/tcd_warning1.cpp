@@ -27,6 +27,9 @@ Tcd_warning1::Tcd_warning1(QWidget* parent) : QDialog(parent)
     never_again_->setText(program_text(layout::never_again_text));
     auto* ok = placed_button(this, "OKBtn", layout::ok_rect, program_text(layout::ok_text));
     ok->setDefault(true);
+    // Opens on "OK", which looks the default, rather than on a check box
+    // whose focus shows only once Tab has moved it.
+    ok->setFocus();
     connect(ok, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
 
     fix_dialog_size(*this, layout::client_size);

@@ -8,6 +8,7 @@
 #include "dialog_placement.h"
 #include "form_controls.h"
 #include "help_box_layout.h"
+#include "keyboard_focus_frame.h"
 #include "placed_controls.h"
 #include "product_lines.h"
 
@@ -53,6 +54,8 @@ Thelp_box::Thelp_box(QWidget* main_window, const QString& version_text, QString 
     ScrollBox1->setWidgetResizable(true);
     ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The frame scrolls nothing of its own: Tab goes straight to the text.
+    ScrollBox1->setFocusPolicy(Qt::NoFocus);
     Memo1 = new QPlainTextEdit(ScrollBox1);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setFrameShape(QFrame::NoFrame);
@@ -61,6 +64,8 @@ Thelp_box::Thelp_box(QWidget* main_window, const QString& version_text, QString 
     Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     set_black_text(Memo1, QPalette::Text);
+    // The text fills its frame, so the frame shows that the text has the focus.
+    frame_keyboard_focus(*Memo1, *ScrollBox1);
     Memo1->setPlainText(rules_with_product_lines(version_text).join(QLatin1Char('\n')));
     ScrollBox1->setWidget(Memo1);
 
@@ -81,6 +86,9 @@ QStringList Thelp_box::text_lines() const
 
 void Thelp_box::showEvent(QShowEvent* event)
 {
+    // Each showing starts on "OK", which looks the default; Tab goes on to
+    // the text, whose arrow keys scroll it.
+    okbutton->setFocus();
     FormShow();
     QDialog::showEvent(event);
 }

@@ -7,6 +7,7 @@
 #include "posted_record.h"
 #include "settings_sandbox.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -175,6 +176,70 @@ TEST_F(Highscores, EachShowingLoadsThePostedRecord)
     show(true);
     EXPECT_TRUE(dialog->posted().isEmpty());
 }
+
+// The interface named `name` in the accessible tree below `parent`.
+QAccessibleInterface* named(QAccessibleInterface* parent, const QString& name)
+{
+    if (parent->text(QAccessible::Name) == name)
+        return parent;
+    for (int i = 0; i < parent->childCount(); ++i) {
+        if (QAccessibleInterface* found = named(parent->child(i), name))
+            return found;
+    }
+    return nullptr;
+}
+
+// The text as a screen reader reads it, asking for one line after the other.
+QStringList read_line_by_line(QAccessibleTextInterface& text)
+{
+    QStringList lines;
+    int start = 0;
+    int end = 0;
+    for (int offset = 0; offset <= text.characterCount(); offset = end + 1) {
+        lines << text.textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+        if (start != offset)
+            break;
+    }
+    return lines;
+}
+
+struct ReadList {
+    const char* name;
+    const char* accessible_name;
+    std::function<QStringList(THighscores&)> lines;
+};
+
+void PrintTo(const ReadList& list, std::ostream* out) { *out << list.name; }
+
+class ListReadAloud : public Highscores, public testing::WithParamInterface<ReadList> {};
+
+TEST_P(ListReadAloud, GivesItsLinesOneByOneUnderItsName)
+{
+    dialog->hall_of_fame().insert(0, 300, QStringLiteral("Ann"));
+    dialog->show();
+    QAccessibleInterface* list =
+        named(QAccessible::queryAccessibleInterface(dialog.get()), QString::fromLatin1(GetParam().accessible_name));
+    ASSERT_NE(list, nullptr) << "no list named " << GetParam().accessible_name;
+    ASSERT_NE(list->textInterface(), nullptr);
+    EXPECT_EQ(read_line_by_line(*list->textInterface()), GetParam().lines(*dialog));
+    dialog->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HighscoreLists, ListReadAloud,
+    testing::Values(ReadList{"hall_of_fame", "Hall of fame",
+                             [](THighscores& shown) {
+                                 EXPECT_EQ(shown.hall_of_fame().lines().size(), 29);
+                                 return shown.hall_of_fame().lines();
+                             }},
+                    ReadList{"internet_list", "Internet high scores",
+                             [](THighscores&) {
+                                 return QStringList{
+                                     QStringLiteral("You can load the highscores from the official"),
+                                     QStringLiteral("Lumbra Website into this window simply by"),
+                                     QStringLiteral("pressing the button below. ")};
+                             }}),
+    [](const testing::TestParamInfo<ReadList>& info) { return info.param.name; });
 
 struct BadRecordCase {
     const char* name;

@@ -7,8 +7,9 @@ Run inside a private D-Bus session on a private X server, with the game's
 settings prepared: a red ball on the middle square and four red balls at
 the left of the top row. Starts the accessibility bus and the game, reads
 the board's cells, plays the move that completes the row with the keyboard,
-and reads the cells and the announcement again. Prints what it read and
-exits 0 when everything was found as expected.
+and reads the cells and the announcement again; then opens the high scores
+and reads the hall of fame line by line. Prints what it read and exits 0
+when everything was found as expected.
 """
 
 import os
@@ -55,6 +56,24 @@ def key(*names):
         time.sleep(0.15)
 
 
+def focus_window(name):
+    """No window manager runs here to give a new window the focus."""
+    windows = wait_for(lambda: subprocess.run(["xdotool", "search", "--onlyvisible", "--name", name],
+                                              capture_output=True, text=True).stdout.split() or None)
+    subprocess.run(["xdotool", "windowfocus", "--sync", windows[0]], check=True)
+
+
+def lines(text, count):
+    """The first lines of a text, asked for one line after the other."""
+    read = []
+    offset = 0
+    for _ in range(count):
+        line, _, end = text.getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_LINE_START)
+        read.append(line.rstrip("\n"))
+        offset = end if line.endswith("\n") else end + 1
+    return read
+
+
 def main():
     program = sys.argv[1]
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
@@ -77,9 +96,7 @@ def main():
         middle = table.getAccessibleAt(4, 4).name
         print("before:", before, middle)
 
-        window = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "Lumbra 2.51"],
-                                capture_output=True, text=True).stdout.split()[0]
-        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+        focus_window("Lumbra 2.51")
         key("space")
         picked = table.getAccessibleAt(4, 4)
         picked_name = picked.name
@@ -95,6 +112,14 @@ def main():
         print("announced:", announcement.name if announcement else None)
         print("score:", score.name if score else None)
 
+        key("ctrl+h")
+        fame = wait_for(lambda: find(app, lambda a: a.name == "Hall of fame"))
+        fame_lines = lines(fame.queryText(), 3) if fame is not None else None
+        print("hall of fame:", fame_lines)
+        focus_window("Highscores")
+        key("Escape")
+        focus_window("Lumbra 2.51")
+
         ok = (table.nRows == 9 and table.nColumns == 9
               and before == ["row 1, column %d: red ball" % (c + 1) for c in range(4)] + ["row 1, column 5: empty"]
               and middle == "row 5, column 5: red ball"
@@ -102,7 +127,8 @@ def main():
               and picked_selected
               and after == ["row 1, column %d: empty" % (c + 1) for c in range(5)]
               and announcement is not None and announcement.name.startswith("5 balls removed, ")
-              and score is not None and score.name != "score: 0")
+              and score is not None and score.name != "score: 0"
+              and fame_lines == ["1.    150      Vex", "2.    135      Orla", "3.    120      Mr. Brandt"])
         key("ctrl+q")
         game.wait(20)
         return 0 if ok else 1

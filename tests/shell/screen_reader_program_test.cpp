@@ -4,7 +4,7 @@
 // The real program read by a real assistive-technology client: AT-SPI's
 // bus and registry in a private D-Bus session, and a pyatspi script that
 // reads the board, plays a row with the keyboard and reads the board and
-// its announcement again.
+// its announcement again, then reads the hall of fame line by line.
 
 #include <QFileInfo>
 #include <QProcess>

@@ -6,6 +6,7 @@
 #include "tautosave_notify1.h"
 #include "tconfirm1.h"
 #include "thelp_box.h"
+#include "url_catcher.h"
 
 #include <QCheckBox>
 #include <QDesktopServices>
@@ -118,17 +119,6 @@ TEST_F(SmallDialogs, RulesBeginWithTheProductLineAndEndWithWebSiteAndContact)
     EXPECT_EQ(help.windowTitle(), QStringLiteral("How to play Lumbra"));
 }
 
-// Takes the place of the desktop's program for local files.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
-
 TEST_F(SmallDialogs, TheManualButtonOpensTheManualAndKeepsTheRulesOpen)
 {
     UrlCatcher catcher;
@@ -186,5 +176,3 @@ TEST_F(SmallDialogs, NoticeReportsEachClickOnItsCheckBox)
 
 }  // namespace
 }  // namespace lumbra
-
-#include "small_dialogs_test.moc"
