@@ -14,11 +14,14 @@ namespace lumbra::keeper {
 struct StoreConfig {
     QString driver = QStringLiteral("sqlite");  // "sqlite" or "postgresql"
     QString path = QStringLiteral("/var/lib/lumbra-keeper/scores.sqlite");
-    QString host = QStringLiteral("localhost");
+    // PostgreSQL's local socket on Debian: no password, the system user logs in.
+    QString host = QStringLiteral("/var/run/postgresql");
     int port = 5432;
     QString database = QStringLiteral("lumbra_keeper");
     QString user = QStringLiteral("lumbra-keeper");
     QString password;
+
+    friend bool operator==(const StoreConfig&, const StoreConfig&) = default;
 };
 
 // What an entry must be to be kept.
@@ -29,6 +32,8 @@ struct RuleConfig {
     int max_points = 100000;
     int max_entries_per_mail = 9;
     int max_mails_per_sender_per_day = 20;
+
+    friend bool operator==(const RuleConfig&, const RuleConfig&) = default;
 };
 
 struct PageConfig {
@@ -36,6 +41,8 @@ struct PageConfig {
     QString regular_page = QStringLiteral("regular.htm");
     QString difficult_page = QStringLiteral("difficult.htm");
     bool auto_publish = false;
+
+    friend bool operator==(const PageConfig&, const PageConfig&) = default;
 };
 
 struct KeeperConfig {

@@ -5,14 +5,18 @@
 
 #include "score_page.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace lumbra::keeper {
 
 QString published_text(const QString& text)
 {
+    // Signs the game's own list font draws, so the name still reads as typed.
     QString published = text;
-    published.replace(u'<', QChar(0xFF1C)).replace(u'>', QChar(0xFF1E)).replace(u'&', QChar(0xFF06));
+    published.replace(u'<', QChar(0x2039)).replace(u'>', QChar(0x203A));
+    static const QRegularExpression reference_start(QStringLiteral("&(?=[A-Za-z0-9#])"));
+    published.replace(reference_start, QStringLiteral("&\u2060"));
     published.replace(QLatin1StringView("cou"), QStringLiteral("co\u2060u"));
     return published;
 }

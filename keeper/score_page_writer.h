@@ -13,11 +13,14 @@ namespace lumbra::keeper {
 
 // A name or country as the page shows it. The game reads a row's cells by
 // the keywords "poi", "nam" and "cou" and ends each at "</TD", and a browser
-// must find no markup in a name, so:
-//   "<" becomes "＜" (U+FF1C), ">" becomes "＞" (U+FF1E), "&" becomes "＆" (U+FF06),
-//   "cou" becomes "co", U+2060 WORD JOINER, "u" (unseen in a browser),
-// and the game reads back exactly this published form. Everything else,
-// in any script, is published as it is.
+// must find no markup and no character reference in a name, so:
+//   "<" becomes "‹" (U+2039) and ">" becomes "›" (U+203A), which the game's
+//   list font draws;
+//   an "&" before a letter, a digit or "#" is followed by U+2060 WORD JOINER;
+//   "cou" becomes "co", U+2060, "u";
+// the joiner is unseen in a browser and in the game, and the game reads back
+// exactly this published form. Everything else, in any script, is
+// published as it is.
 QString published_text(const QString& text);
 
 // The page of one mode: a valid HTML page in UTF-8 whose nine table rows

@@ -130,8 +130,12 @@ ScoreStore::ScoreStore(const StoreConfig& config) : connection_(unique_connectio
         throw StoreUnavailable(db.lastError().text().toStdString());
     // Statements that make tables take no values, and PostgreSQL cannot
     // prepare them.
-    for (const QString& statement : schema(sqlite ? QStringLiteral("INTEGER PRIMARY KEY")
-                                                  : QStringLiteral("BIGSERIAL PRIMARY KEY"))) {
+    QStringList statements = schema(sqlite ? QStringLiteral("INTEGER PRIMARY KEY") : QStringLiteral("BIGSERIAL PRIMARY KEY"));
+    // PostgreSQL would tell of every table that exists already, on the
+    // standard error the moderator reads the keeper's own words from.
+    if (!sqlite)
+        statements.prepend(QStringLiteral("SET client_min_messages TO WARNING"));
+    for (const QString& statement : statements) {
         QSqlQuery make(db);
         if (!make.exec(statement))
             throw StoreUnavailable(make.lastError().text().toStdString());

@@ -3,7 +3,22 @@
 
 # A second package from the same CPack run: lumbra-keeper, the score keeper
 # that clubs and families host (keeper/). Everything installed without a
-# component stays in the game's package, lumbra, as before.
+# component stays in the game's package, lumbra, as before. The keeper's
+# files, in the install component keeper:
+#   bin/lumbra-keeper                       the program, run by the mail server
+#   share/man/man8/                         its manual page
+#   share/doc/lumbra-keeper/GUIDE.md        setting up a keeper, step by step
+#   share/doc/lumbra-keeper/examples/       the files the guide copies
+#   share/doc/lumbra-keeper/                the copyright file and the changelog
+lumbra_install_program(lumbra-keeper "${CMAKE_INSTALL_BINDIR}" keeper)
+lumbra_package_documents(lumbra-keeper COMPONENT keeper
+  MANUAL_PAGE "${PROJECT_SOURCE_DIR}/keeper/deploy/lumbra-keeper.8.in"
+  LINTIAN_OVERRIDES lumbra-keeper.lintian-overrides)
+set(keeper_deploy "${PROJECT_SOURCE_DIR}/keeper/deploy")
+install(FILES "${keeper_deploy}/GUIDE.md" DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/lumbra-keeper" COMPONENT keeper)
+install(FILES "${keeper_deploy}/keeper.conf" "${keeper_deploy}/aliases" "${keeper_deploy}/nginx-lumbra.conf"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/lumbra-keeper/examples" COMPONENT keeper)
+
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL Unspecified keeper)
 set(CPACK_DEBIAN_UNSPECIFIED_PACKAGE_NAME lumbra)
@@ -22,5 +37,6 @@ PostgreSQL, wait for a moderator's approval, and are written as static
 pages that a web server (nginx) serves.]=])
 # The store's drivers are plugins that the library scan cannot see.
 set(CPACK_DEBIAN_KEEPER_PACKAGE_DEPENDS "libqt6sql6-sqlite")
-set(CPACK_DEBIAN_KEEPER_PACKAGE_RECOMMENDS "postfix | mail-transport-agent, nginx | httpd")
+# Any mail server with pipe aliases will do; the guide sets up Postfix.
+set(CPACK_DEBIAN_KEEPER_PACKAGE_RECOMMENDS "default-mta | mail-transport-agent, nginx | httpd")
 set(CPACK_DEBIAN_KEEPER_PACKAGE_SUGGESTS "libqt6sql6-psql")

@@ -4,10 +4,12 @@
 # The documents that come with a release, made from the records the project
 # keeps anyway:
 #   NEWS                        this release's date (LUMBRA_RELEASE_DATE, for
-#                               the AppStream metadata and the manual page)
-#                               and the Debian changelog
-#   .reuse/dep5, SPDX lines     the Debian copyright file
-#   doc/lumbra.6.in             the manual page lumbra(6)
+#                               the AppStream metadata and the manual pages)
+#                               and each package's Debian changelog
+#   .reuse/dep5, SPDX lines     the Debian copyright file, one for the tree
+#                               that every package carries
+#   a manual page template      the package's manual page, with the version,
+#                               the release date and the paths filled in
 # Debian wants the changelog and the manual page compressed, reproducibly.
 
 set(news "${PROJECT_SOURCE_DIR}/NEWS")
@@ -37,34 +39,53 @@ add_custom_target(lumbra_copyright ALL
   COMMENT "Writing the Debian copyright file from .reuse/dep5 and the SPDX lines"
   VERBATIM)
 
-set(changelog "${documents_dir}/changelog")
-add_custom_command(
-  OUTPUT "${changelog}.gz"
-  COMMAND bash "${documents_script}" changelog "${news}" "${PROJECT_NAME}"
-          "${LUMBRA_PACKAGE_MAINTAINER}" "${changelog}"
-  COMMAND "${LUMBRA_GZIP}" -9nc "${changelog}" > "${changelog}.gz"
-  DEPENDS "${news}" "${documents_script}"
-  COMMENT "Writing the Debian changelog from NEWS"
-  VERBATIM)
+# Installs what every Debian package carries into the install component that
+# makes the package: the copyright file and the changelog in
+# share/doc/PACKAGE, the manual page made from its template (named
+# NAME.SECTION.in), and, in a build for Debian, lintian's overrides.
+#   lumbra_package_documents(lumbra-keeper COMPONENT keeper
+#     MANUAL_PAGE keeper/deploy/lumbra-keeper.8.in
+#     LINTIAN_OVERRIDES lumbra-keeper.lintian-overrides)
+function(lumbra_package_documents package)
+  cmake_parse_arguments(ARG "" "COMPONENT;MANUAL_PAGE;LINTIAN_OVERRIDES" "" ${ARGN})
+  set(out "${documents_dir}/${package}")
+  file(MAKE_DIRECTORY "${out}")
 
-set(LUMBRA_DATA_DIR "${CMAKE_INSTALL_FULL_DATADIR}/lumbra")
-set(manual_page "${documents_dir}/lumbra.6")
-configure_file("${PROJECT_SOURCE_DIR}/doc/lumbra.6.in" "${manual_page}" @ONLY)
-add_custom_command(
-  OUTPUT "${manual_page}.gz"
-  COMMAND "${LUMBRA_GZIP}" -9nc "${manual_page}" > "${manual_page}.gz"
-  DEPENDS "${manual_page}"
-  COMMENT "Compressing the manual page"
-  VERBATIM)
+  set(changelog "${out}/changelog")
+  add_custom_command(
+    OUTPUT "${changelog}.gz"
+    COMMAND bash "${documents_script}" changelog "${news}" "${package}"
+            "${LUMBRA_PACKAGE_MAINTAINER}" "${changelog}"
+    COMMAND "${LUMBRA_GZIP}" -9nc "${changelog}" > "${changelog}.gz"
+    DEPENDS "${news}" "${documents_script}"
+    COMMENT "Writing the Debian changelog of ${package} from NEWS"
+    VERBATIM)
 
-add_custom_target(lumbra_release_documents ALL DEPENDS "${changelog}.gz" "${manual_page}.gz")
+  get_filename_component(page_name "${ARG_MANUAL_PAGE}" NAME_WLE)
+  if(NOT page_name MATCHES "\\.([1-9])$")
+    message(FATAL_ERROR "The manual page template ${ARG_MANUAL_PAGE} is not named NAME.SECTION.in.")
+  endif()
+  set(section "${CMAKE_MATCH_1}")
+  set(manual_page "${out}/${page_name}")
+  configure_file("${ARG_MANUAL_PAGE}" "${manual_page}" @ONLY)
+  add_custom_command(
+    OUTPUT "${manual_page}.gz"
+    COMMAND "${LUMBRA_GZIP}" -9nc "${manual_page}" > "${manual_page}.gz"
+    DEPENDS "${manual_page}"
+    COMMENT "Compressing the manual page ${page_name}"
+    VERBATIM)
 
-set(package_doc_dir "${CMAKE_INSTALL_DATADIR}/doc/${PROJECT_NAME}")
-install(FILES "${copyright}" "${changelog}.gz" DESTINATION "${package_doc_dir}")
-install(FILES "${manual_page}.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man6")
+  string(MAKE_C_IDENTIFIER "${package}_release_documents" target)
+  add_custom_target(${target} ALL DEPENDS "${changelog}.gz" "${manual_page}.gz")
 
-# Lintian's word on the package, where the package knowingly differs.
-if(LUMBRA_DEBIAN_BUILD)
-  install(FILES "${CMAKE_CURRENT_SOURCE_DIR}/lumbra.lintian-overrides"
-          DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides" RENAME "${PROJECT_NAME}")
-endif()
+  install(FILES "${copyright}" "${changelog}.gz"
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/${package}" COMPONENT ${ARG_COMPONENT})
+  install(FILES "${manual_page}.gz"
+          DESTINATION "${CMAKE_INSTALL_MANDIR}/man${section}" COMPONENT ${ARG_COMPONENT})
+  # Lintian's word on the package, where the package knowingly differs.
+  if(LUMBRA_DEBIAN_BUILD AND ARG_LINTIAN_OVERRIDES)
+    install(FILES "${ARG_LINTIAN_OVERRIDES}"
+            DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides" RENAME "${package}"
+            COMPONENT ${ARG_COMPONENT})
+  endif()
+endfunction()

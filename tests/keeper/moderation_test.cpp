@@ -86,6 +86,18 @@ TEST_F(KeeperFixture, commands_say_how_they_are_used)
     }
 }
 
+// The moderator reads what the keeper says; a store that already holds its
+// tables must not add chatter of its own (PostgreSQL's notices) to that.
+TEST_F(KeeperFixture, a_command_on_a_store_made_before_writes_nothing_to_standard_error)
+{
+    ASSERT_EQ(keeper({QStringLiteral("pending")}).code, EX_OK);
+    testing::internal::CaptureStderr();
+    const KeeperRun again = keeper({QStringLiteral("pending")});
+    const std::string written = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(again.code, EX_OK);
+    EXPECT_EQ(written, "");
+}
+
 TEST_F(KeeperFixture, publish_writes_both_pages_and_says_when_it_cannot)
 {
     EXPECT_EQ(keeper({QStringLiteral("publish")}).code, EX_OK);

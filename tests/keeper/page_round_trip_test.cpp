@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Hollowick
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "dialog_font.h"
+#include "highscores_form.h"
 #include "page_publisher.h"
 #include "score_page.h"
 #include "score_page_writer.h"
@@ -8,6 +10,8 @@
 #include "qstring_printing.h"
 
 #include <QFile>
+#include <QRawFont>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -52,20 +56,24 @@ TEST_P(PageRoundTrip, the_game_reads_back_exactly_what_was_published)
     EXPECT_EQ(*read, published_rows(rows));
     EXPECT_FALSE(page.contains(QStringLiteral("<script"), Qt::CaseInsensitive));
     EXPECT_FALSE(page.contains(QStringLiteral("<b>")));
+    // Nor a character reference that a browser would show other than the game.
+    EXPECT_FALSE(page.contains(QRegularExpression(QStringLiteral("&[A-Za-z0-9#]"))));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Names, PageRoundTrip,
     testing::Values(
         HostileName{"plain", QStringLiteral("Ann"), QStringLiteral("Ann")},
-        HostileName{"cell_end", QStringLiteral("a</TD>b"), QStringLiteral("a\uFF1C/TD\uFF1Eb")},
+        HostileName{"cell_end", QStringLiteral("a</TD>b"), QStringLiteral("a\u2039/TD\u203Ab")},
         HostileName{"script", QStringLiteral("<script>alert(1)</script>"),
-                    QStringLiteral("\uFF1Cscript\uFF1Ealert(1)\uFF1C/script\uFF1E")},
-        HostileName{"markup", QStringLiteral("<b>bold"), QStringLiteral("\uFF1Cb\uFF1Ebold")},
-        HostileName{"ampersand_entity", QStringLiteral("Tom &amp; Jerry"), QStringLiteral("Tom \uFF06amp; Jerry")},
+                    QStringLiteral("\u2039script\u203Aalert(1)\u2039/script\u203A")},
+        HostileName{"markup", QStringLiteral("<b>bold"), QStringLiteral("\u2039b\u203Abold")},
+        HostileName{"ampersand_alone", QStringLiteral("Bo & co &"), QStringLiteral("Bo & co &")},
+        HostileName{"ampersand_entity", QStringLiteral("Tom &amp; Jerry"), QStringLiteral("Tom &\u2060amp; Jerry")},
+        HostileName{"ampersand_number", QStringLiteral("&#60;&#x3c;"), QStringLiteral("&\u2060#60;&\u2060#x3c;")},
         HostileName{"country_keyword", QStringLiteral("Marcou"), QStringLiteral("Marco\u2060u")},
         HostileName{"all_keywords", QStringLiteral("poi nam cou"), QStringLiteral("poi nam co\u2060u")},
-        HostileName{"comment_end", QStringLiteral("x-->y<!--"), QStringLiteral("x--\uFF1Ey\uFF1C!--")},
+        HostileName{"comment_end", QStringLiteral("x-->y<!--"), QStringLiteral("x--\u203Ay\u2039!--")},
         HostileName{"place_markers", QStringLiteral("%1 %2 %4"), QStringLiteral("%1 %2 %4")},
         HostileName{"greek", QStringLiteral("\u03a9\u03bc\u03ad\u03b3\u03b1"), QStringLiteral("\u03a9\u03bc\u03ad\u03b3\u03b1")},
         HostileName{"chinese", QStringLiteral("\u674e\u5c0f\u9f99"), QStringLiteral("\u674e\u5c0f\u9f99")},
@@ -74,6 +82,23 @@ INSTANTIATE_TEST_SUITE_P(
         HostileName{"emoji_sequence", QStringLiteral("\U0001F469\u200D\U0001F4BB Dev"),
                     QStringLiteral("\U0001F469\u200D\U0001F4BB Dev")}),
     [](const testing::TestParamInfo<HostileName>& info) { return std::string(info.param.case_name); });
+
+// A name that had to change for the page still shows in the game's internet
+// list as signs its own font draws, not as empty boxes.
+TEST(PublishedSigns, are_drawn_by_the_font_of_the_games_internet_list)
+{
+    const QRawFont font = QRawFont::fromFont(
+        dialog_font::designed(highscores_form::list_font, highscores_form::list_font_pixels));
+    ASSERT_TRUE(font.isValid());
+    for (const char* typed : {"<", ">", "&", "&amp;", "cou"}) {
+        for (const QChar sign : published_text(QString::fromLatin1(typed))) {
+            if (sign.category() == QChar::Other_Format)
+                continue;  // the word joiner takes no room and is never drawn
+            EXPECT_TRUE(font.supportsCharacter(sign))
+                << typed << " is published with U+" << QString::number(sign.unicode(), 16).toStdString();
+        }
+    }
+}
 
 TEST(PageLayout, an_empty_table_reads_as_nine_rows_of_no_points)
 {

@@ -2,17 +2,24 @@
 # SPDX-FileCopyrightText: 2026 Hollowick
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Checks the Debian package as a player gets it, one step per ctest test:
-#   build       makes the package with CPack and unpacks it into a scratch root
-#   files       the package holds the program, its shipped files and the
-#               desktop integration, and nothing outside its prefix
+# Checks the Debian packages as a player and a keeper's host get them, one
+# step per ctest test. CPack makes two: lumbra, the game, and lumbra-keeper,
+# the score keeper.
+#   build       makes the packages with CPack and unpacks each into a
+#               scratch root of its own
+#   files       the game's package holds the program, its shipped files and
+#               the desktop integration; the keeper's holds its program,
+#               manual page, guide and examples; each has its copyright file
+#               and changelog, and nothing outside its prefix
 #   fields      name, version, section, maintainer, description, dependencies
 #   desktop     the unpacked desktop entry passes desktop-file-validate
 #   metainfo    the unpacked AppStream metadata passes appstreamcli
 #   icons       every hicolor icon is a picture of the size its folder says
-#   manual      man reads the manual page lumbra(6) without a warning
-#   lintian     lintian finds no error and no warning in a package built for
-#               /usr, and the one override it carries is still needed
+#   manual      man reads the manual pages lumbra(6) and lumbra-keeper(8)
+#               without a warning
+#   lintian     lintian finds no error and no warning in either package built
+#               for /usr, no note on hardening or stripping, and every
+#               override they carry is still needed
 #   starts      the unpacked program opens its window, with its libraries
 #               found in share/lumbra; without them it says one is missing
 # The build step must run first (ctest does that through a fixture).
@@ -27,6 +34,7 @@ set -euo pipefail
 readonly skipped=77
 readonly package_dir="${LUMBRA_PACKAGE_DIR:?}"
 readonly root="${package_dir}/root"
+readonly keeper_root="${package_dir}/keeper-root"
 readonly prefix="${LUMBRA_PREFIX:?}"
 readonly app_id="${LUMBRA_APP_ID:?}"
 readonly version="${LUMBRA_VERSION:?}"
@@ -45,10 +53,34 @@ need() {
   done
 }
 
-the_package() {
-  local found=("${package_dir}"/lumbra_"${version}"_*.deb)
-  [[ -f "${found[0]}" ]] || fail "no lumbra_${version}_*.deb in ${package_dir}; did the build step run?"
+# The package file of the given name: lumbra or lumbra-keeper.
+package_named() {
+  local name="$1"
+  local found=("${package_dir}/${name}_${version}"_*.deb)
+  [[ -f "${found[0]}" ]] || fail "no ${name}_${version}_*.deb in ${package_dir}; did the build step run?"
   echo "${found[0]}"
+}
+
+the_package() { package_named lumbra; }
+the_keeper_package() { package_named lumbra-keeper; }
+
+# The paths a package installs, one a line, from the root.
+listing_of() {
+  dpkg-deb --contents "$1" | awk '{print $NF}' | sed 's|^\./|/|'
+}
+
+# Fails unless the listing on standard input holds every path given.
+expect_paths() {
+  local name="$1" listing path
+  shift
+  listing="$(cat)"
+  for path in "$@"; do
+    grep -qxF "${path}" <<<"${listing}" || fail "the package ${name} lacks ${path}"
+  done
+  # Nothing outside the prefix but the folders that lead to it.
+  local stray
+  stray="$(grep -v -e "^${prefix}/" <<<"${listing}" | grep -v '/$' || true)"
+  [[ -z "${stray}" ]] || fail "files of ${name} outside ${prefix}: ${stray}"
 }
 
 build() {
@@ -58,12 +90,13 @@ build() {
   mkdir -p "${package_dir}"
   "${LUMBRA_CPACK:?}" -G DEB --config "${LUMBRA_CPACK_CONFIG:?}" -B "${package_dir}"
   dpkg-deb -x "$(the_package)" "${root}"
+  dpkg-deb -x "$(the_keeper_package)" "${keeper_root}"
 }
 
 files() {
   need dpkg-deb
   local listing
-  listing="$(dpkg-deb --contents "$(the_package)" | awk '{print $NF}' | sed 's|^\./|/|')"
+  listing="$(listing_of "$(the_package)")"
   local icons=(16 32 48 64 128 256)
   local expected=(
     "${prefix}/${bindir}/lumbra"
@@ -83,40 +116,56 @@ files() {
   for size in "${icons[@]}"; do
     expected+=("${prefix}/share/icons/hicolor/${size}x${size}/apps/${app_id}.png")
   done
-  local path
-  for path in "${expected[@]}"; do
-    grep -qxF "${path}" <<<"${listing}" || fail "the package lacks ${path}"
-  done
-  # Nothing outside the prefix but the folders that lead to it.
-  local stray
-  stray="$(grep -v -e "^${prefix}/" <<<"${listing}" | grep -v '/$' || true)"
-  [[ -z "${stray}" ]] || fail "files outside ${prefix}: ${stray}"
+  expect_paths lumbra "${expected[@]}" <<<"${listing}"
   # The build's tools and tests stay out of the package.
   local unexpected
   unexpected="$(grep -E '^'"${prefix}"'/(s?bin|games)/.' <<<"${listing}" | grep -vxF "${prefix}/${bindir}/lumbra" || true)"
   [[ -z "${unexpected}" ]] || fail "more programs than the game: ${unexpected}"
+
+  listing="$(listing_of "$(the_keeper_package)")"
+  local doc="${prefix}/share/doc/lumbra-keeper"
+  expect_paths lumbra-keeper \
+    "${prefix}/bin/lumbra-keeper" \
+    "${prefix}/share/man/man8/lumbra-keeper.8.gz" \
+    "${doc}/copyright" "${doc}/changelog.gz" "${doc}/GUIDE.md" \
+    "${doc}/examples/keeper.conf" "${doc}/examples/aliases" "${doc}/examples/nginx-lumbra.conf" \
+    <<<"${listing}"
+  unexpected="$(grep -E '^'"${prefix}"'/(s?bin|games)/.' <<<"${listing}" | grep -vxF "${prefix}/bin/lumbra-keeper" || true)"
+  [[ -z "${unexpected}" ]] || fail "more programs than the keeper: ${unexpected}"
+}
+
+# Checks the fields every package has; prints its Depends.
+expect_fields() {
+  local deb="$1" name="$2" section="$3"
+  [[ "$(dpkg-deb --field "${deb}" Package)" == "${name}" ]] || fail "package name is not ${name}"
+  [[ "$(dpkg-deb --field "${deb}" Version)" == "${version}" ]] || fail "${name}: version is not ${version}"
+  [[ "$(dpkg-deb --field "${deb}" Section)" == "${section}" ]] || fail "${name}: section is not ${section}"
+  [[ "$(dpkg-deb --field "${deb}" Maintainer)" == *@*">" ]] || fail "${name}: no maintainer with an address"
+  local description
+  description="$(dpkg-deb --field "${deb}" Description)"
+  [[ "$(wc -l <<<"${description}")" -gt 3 ]] || fail "${name}: the description has no long text: ${description}"
+  dpkg-deb --field "${deb}" Depends
 }
 
 fields() {
   need dpkg-deb
-  local deb
-  deb="$(the_package)"
-  [[ "$(dpkg-deb --field "${deb}" Package)" == lumbra ]] || fail "package name is not lumbra"
-  [[ "$(dpkg-deb --field "${deb}" Version)" == "${version}" ]] || fail "version is not ${version}"
-  [[ "$(dpkg-deb --field "${deb}" Section)" == games ]] || fail "section is not games"
-  [[ "$(dpkg-deb --field "${deb}" Maintainer)" == *@*">" ]] || fail "no maintainer with an address"
-  local description
-  description="$(dpkg-deb --field "${deb}" Description)"
-  [[ "$(wc -l <<<"${description}")" -gt 3 ]] || fail "the description has no long text: ${description}"
-  local depends
-  depends="$(dpkg-deb --field "${deb}" Depends)"
-  echo "Depends: ${depends}"
-  local library
+  local depends library
+  depends="$(expect_fields "$(the_package)" lumbra games)"
+  echo "lumbra Depends: ${depends}"
   for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libqt6network6 libcurl4 libc6; do
-    grep -qE "(^|, )${library} " <<<"${depends}" || fail "Depends lacks ${library}"
+    grep -qE "(^|, )${library} " <<<"${depends}" || fail "lumbra's Depends lacks ${library}"
   done
   # The faces the dialogs are laid out for.
-  grep -qE "(^|, )fonts-liberation(,|$| )" <<<"${depends}" || fail "Depends lacks fonts-liberation"
+  grep -qE "(^|, )fonts-liberation(,|$| )" <<<"${depends}" || fail "lumbra's Depends lacks fonts-liberation"
+
+  depends="$(expect_fields "$(the_keeper_package)" lumbra-keeper misc)"
+  echo "lumbra-keeper Depends: ${depends}"
+  # The SQLite driver is a plugin that the library scan cannot see.
+  for library in libqt6core6 libqt6sql6 libqt6sql6-sqlite libgmime-3.0-0 libc6; do
+    grep -qE "(^|, )${library}( |,|$)" <<<"${depends}" || fail "lumbra-keeper's Depends lacks ${library}"
+  done
+  # A mail server's helper needs no window system.
+  if grep -qE "libqt6(gui|widgets)6" <<<"${depends}"; then fail "lumbra-keeper depends on Qt's window libraries"; fi
 }
 
 desktop() {
@@ -154,16 +203,26 @@ icons() {
   file "${theme}/scalable/apps/${app_id}.svg" | grep -q "SVG" || fail "the scalable icon is not SVG"
 }
 
-manual() {
-  need man
-  local page="${installed}/share/man/man6/lumbra.6.gz" warnings text
+# Fails when man warns about the page; prints the page as text.
+read_manual_page() {
+  local page="$1" warnings
   # man's own check, the one lintian runs: groff complains on standard error.
   warnings="$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "${page}" 2>&1 >/dev/null)"
-  [[ -z "${warnings}" ]] || fail "man warns about lumbra(6): ${warnings}"
-  text="$(MANWIDTH=80 man -l "${page}" 2>/dev/null)"
+  [[ -z "${warnings}" ]] || fail "man warns about ${page##*/}: ${warnings}"
+  MANWIDTH=80 man -l "${page}" 2>/dev/null
+}
+
+manual() {
+  need man
+  local text
+  text="$(read_manual_page "${installed}/share/man/man6/lumbra.6.gz")"
   grep -q "lumbra - roll balls into rows of five" <<<"${text}" || fail "lumbra(6) lacks its NAME line"
   grep -q "Lumbra ${version}" <<<"${text}" || fail "lumbra(6) does not name version ${version}"
   if grep -q "@[A-Z_]*@" <<<"${text}"; then fail "lumbra(6) holds an unfilled placeholder"; fi
+
+  text="$(read_manual_page "${keeper_root}${prefix}/share/man/man8/lumbra-keeper.8.gz")"
+  grep -qE "lumbra-keeper +- +keep +the +scores" <<<"${text}" || fail "lumbra-keeper(8) lacks its NAME line"
+  grep -q "lumbra-keeper ${version}" <<<"${text}" || fail "lumbra-keeper(8) does not name version ${version}"
 }
 
 lintian_clean() {
@@ -174,10 +233,16 @@ lintian_clean() {
   fi
   local report
   # Every tag down to the pedantic ones is shown; errors and warnings fail.
-  report="$(lintian --fail-on error,warning --display-info --pedantic --show-overrides "$(the_package)" 2>&1)" \
+  report="$(lintian --fail-on error,warning --display-info --pedantic --show-overrides \
+            "$(the_package)" "$(the_keeper_package)" 2>&1)" \
     || { echo "${report}"; fail "lintian finds errors or warnings"; }
   echo "${report}"
-  # The override stays as narrow as the one word it excuses.
+  # The notes on hardening and stripping count as much: every program is
+  # built with Debian's hardening flags and installed without needless sections.
+  if grep -E ' (hardening-[a-z-]*|binary-has-unneeded-section) ' <<<"${report}"; then
+    fail "a program lacks a hardening flag or carries unneeded sections"
+  fi
+  # Each override stays as narrow as the one word it excuses.
   if grep -E '(unused|mismatched)-override' <<<"${report}"; then fail "a lintian override no longer matches"; fi
 }
 
