@@ -63,14 +63,16 @@ QList<QByteArray> input_lines(const std::uint8_t* data, std::size_t size)
     return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)).split('\n');
 }
 
-void store_values(const QString& group, const QList<QByteArray>& pieces, int count)
+void store_values(const QString& group, const QList<QByteArray>& pieces, int count,
+                  const QString& next_name)
 {
     QSettings settings = user_settings();
     settings.remove(group);
     settings.beginGroup(group);
-    for (int i = 0; i < count && i < pieces.size(); ++i) {
+    const int stored = next_name.isEmpty() ? count : count + 1;
+    for (int i = 0; i < stored && i < pieces.size(); ++i) {
         const QByteArray& piece = pieces[i];
-        const QString name = QString::number(i + 1);
+        const QString name = i < count ? QString::number(i + 1) : next_name;
         if (piece == "\x03")
             continue;
         if (piece.startsWith('\x02'))

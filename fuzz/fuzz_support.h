@@ -34,8 +34,10 @@ QList<QByteArray> input_lines(const std::uint8_t* data, std::size_t size);
 //   "\x02" + bytes    a value that is not text (a byte array)
 //   "\x01" + text     the stored text itself, read as UTF-8
 //   anything else     the plain bytes, stored scrambled as the game stores them
-// With no pieces the group is left empty, as on a first run.
-void store_values(const QString& group, const QList<QByteArray>& pieces, int count);
+// With no pieces the group is left empty, as on a first run. Given
+// `next_name`, the piece after the numbered ones is stored under that name.
+void store_values(const QString& group, const QList<QByteArray>& pieces, int count,
+                  const QString& next_name = QString());
 
 // Stops the run with `promise` when `holds` is false: libFuzzer then keeps
 // the input that broke it.

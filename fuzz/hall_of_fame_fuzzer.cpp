@@ -3,8 +3,9 @@
 
 // The hall of fame as a player's settings file may hold it: it always loads
 // as twenty-nine lines, a new score enters where it belongs, the modes
-// exchange and exchange back, the page comparison reads it, and a save and a
-// new load give the same lines back.
+// exchange and exchange back, the page comparison reads it, a save and a
+// new load give the same lines back, and a new entry saved into it lands in
+// its own mode's list.
 
 #include "fuzz_support.h"
 #include "hall_of_fame.h"
@@ -13,7 +14,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -61,9 +64,12 @@ void check_entry(const HallOfFame& loaded, int score)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     lumbra::fuzz::start_qt();
-    lumbra::fuzz::store_values(QStringLiteral("hi"), lumbra::fuzz::input_lines(data, size), HallOfFame::line_count);
+    // The piece after the lines names the mode of the first list.
+    lumbra::fuzz::store_values(QStringLiteral("hi"), lumbra::fuzz::input_lines(data, size), HallOfFame::line_count,
+                               QStringLiteral("mode"));
+    const bool regular_mode = size % 2 == 0;
 
-    HallOfFame hall;
+    HallOfFame hall(regular_mode);
     hall.load();
     require(hall.lines().size() == HallOfFame::line_count, "loading yields twenty-nine lines");
 
@@ -83,8 +89,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     require(evaluation->web_rows.size() == lumbra::score_table_rows, "an evaluation yields nine rows");
 
     require(hall.save(), "the hall of fame is written");
-    HallOfFame reloaded;
+    HallOfFame reloaded(regular_mode);
     reloaded.load();
     require(reloaded.lines() == hall.lines(), "a saved hall of fame loads back unchanged");
+
+    // A new entry in the other mode goes into what is stored, in its list.
+    HallOfFame entered = reloaded;
+    entered.exchange_modes();
+    const int score = 99999;
+    if (const std::optional<int> index = entered.entry_index(score)) {
+        entered.insert(*index, score, QStringLiteral("Fuzz Entry"));
+        const QString entry = entered.lines()[*index].mid(1);
+        require(entered.save(), "the hall of fame with a new entry is written");
+        require(entered.save(), "the hall of fame is written again");
+        HallOfFame entered_reloaded(!regular_mode);
+        entered_reloaded.load();
+        require(entered_reloaded.lines() == entered.lines(), "a merged hall of fame loads back unchanged");
+        require(std::any_of(entered.lines().begin(), entered.lines().begin() + HallOfFame::ranks,
+                            [&entry](const QString& line) { return line.mid(1) == entry; }),
+                "a new entry is in its mode's list");
+        require(entered.lines().mid(HallOfFame::other_mode_first) == reloaded.lines().mid(0, HallOfFame::ranks),
+                "a new entry leaves the other mode's list alone");
+    }
     return 0;
 }

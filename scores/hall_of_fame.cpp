@@ -6,6 +6,7 @@
 #include "one_line.h"
 #include "scrambled_text.h"
 
+#include <QLockFile>
 #include <QSettings>
 
 #include <algorithm>
@@ -33,6 +34,9 @@ constexpr int name_column = 16;  // 0-based: column 17
 
 const QString group_name = QStringLiteral("hi");
 const QString mode_value = QStringLiteral("mode");
+
+// How long a save waits for another copy's save to finish.
+constexpr int save_turn_wait_ms = 5000;
 
 QString mode_name(bool regular_mode)
 {
@@ -136,18 +140,32 @@ std::optional<QStringList> HallOfFame::stored_lines(QSettings& settings) const
     for (int i = 0; i < line_count; ++i) {
         const QVariant value = settings.value(value_name(i));
         const bool is_text = value.typeId() == QMetaType::QString;
-        lines.append(is_text ? unscrambled(value.toString()) : QString());
+        // A line break stored by an older version must not split the list.
+        lines.append(is_text ? as_one_line(unscrambled(value.toString())) : QString());
     }
     const QVariant first_mode = settings.value(mode_value);
     settings.endGroup();
-    if (first_mode == QVariant(mode_name(!regular_mode_)))
+    const bool names_regular = first_mode == QVariant(mode_name(true));
+    const bool names_a_mode = names_regular || first_mode == QVariant(mode_name(false));
+    const bool first_regular = names_a_mode ? names_regular : unnamed_store_regular_.value_or(regular_mode_);
+    if (first_regular != regular_mode_)
         exchange_lists(lines);
     return lines;
+}
+
+int HallOfFame::count_in_list(const NewEntry& entry) const
+{
+    const int first = entry.regular_mode == regular_mode_ ? 0 : other_mode_first;
+    const QString text = new_line_start(0, entry.score).mid(1) + entry.name;
+    return static_cast<int>(std::count_if(lines_.begin() + first, lines_.begin() + first + ranks,
+                                          [&text](const QString& line) { return line.mid(1) == text; }));
 }
 
 void HallOfFame::load()
 {
     QSettings settings = settings_store();
+    // A store that names no mode holds the mode of this start first.
+    unnamed_store_regular_ = regular_mode_;
     if (const std::optional<QStringList> stored = stored_lines(settings))
         lines_ = *stored;
 }
@@ -155,12 +173,20 @@ void HallOfFame::load()
 bool HallOfFame::save()
 {
     QSettings settings = settings_store();
+    // One copy of the game at a time reads, merges and writes. A copy that
+    // cannot get its turn within a few seconds (one hanging) writes anyway.
+    QLockFile turn(settings.fileName() + QStringLiteral(".hall-lock"));
+    turn.tryLock(save_turn_wait_ms);
     // Another copy of the game may have written since this one loaded.
     settings.sync();
     if (const std::optional<QStringList> stored = stored_lines(settings)) {
         lines_ = *stored;
-        for (const NewEntry& entry : new_entries_)
-            place_by_rank(entry);
+        for (auto entry = new_entries_.begin(); entry != new_entries_.end(); ++entry) {
+            // After a failed save the entries read back as stored already.
+            const auto made = std::count(new_entries_.begin(), entry + 1, *entry);
+            if (count_in_list(*entry) < made)
+                place_by_rank(*entry);
+        }
     }
     settings.beginGroup(group_name);
     for (int i = 0; i < line_count; ++i)

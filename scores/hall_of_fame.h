@@ -66,13 +66,20 @@ public:
     // a stored hall of fame (first start) the lines stay as they are; a
     // missing value, or a value that is not text, gives an empty line; a
     // store that does not name its first list's mode is taken to hold the
-    // current mode's list first, as the game's own mode setting says.
+    // current mode's list first, as the game's own mode setting says (and
+    // still the mode of this load after a mode change). A line break in a
+    // stored line becomes a blank.
     void load();
 
     // Takes what is stored now, adds this run's new entries to it by rank,
     // keeps the result and writes it, all 29 lines in stored form. False
     // when the settings file could not be written; the lines in memory are
     // kept either way, and the new entries stay new for the next save.
+    //
+    // A failed write stays in this process's view of the store, so an entry
+    // that the store holds as often as this run made it is not added again.
+    // (Two copies making the very same entry, mode, score and name alike,
+    // before either saved it, keep it once.) Copies take turns to save.
     bool save();
 
 private:
@@ -80,6 +87,8 @@ private:
         bool regular_mode;
         int score;
         QString name;
+
+        bool operator==(const NewEntry&) const = default;
     };
 
     // The stored lines, or nothing when no hall of fame is stored.
@@ -89,9 +98,13 @@ private:
     // Places `entry` in its mode's list by its score; an entry that beats no
     // line there is dropped.
     void place_by_rank(const NewEntry& entry);
+    // How often `entry` stands in its mode's list.
+    int count_in_list(const NewEntry& entry) const;
 
     QStringList lines_;
     bool regular_mode_;
+    // The mode this run's load found first in a store that names none.
+    std::optional<bool> unnamed_store_regular_;
     std::vector<NewEntry> new_entries_;
 };
 

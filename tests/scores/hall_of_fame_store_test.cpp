@@ -7,10 +7,17 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QLockFile>
 #include <QRect>
+#include <QThread>
 
+#include <sys/resource.h>
+
+#include <atomic>
+#include <csignal>
 #include <functional>
 #include <ostream>
+#include <thread>
 
 namespace lumbra {
 namespace {
@@ -161,6 +168,100 @@ TEST_F(HallOfFameStore, AnEntryThatCouldNotBeSavedIsSavedByTheNextSave)
     ASSERT_TRUE(hall.save());
     EXPECT_EQ(loaded_lines().mid(0, 3), (QStringList{"1.    600       Kept", "2.    150      Vex",
                                                     "3.    135      Orla"}));
+}
+
+// A disk that fills up: every write beyond `bytes` fails, while the settings
+// file that is there already stays.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        previous_handler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit full = before_;
+        full.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk()
+    {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, previous_handler_);
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit before_{};
+    void (*previous_handler_)(int) = nullptr;
+};
+
+TEST_F(HallOfFameStore, AnEntryWhoseSavesFailedOnAFullDiskIsStoredOnce)
+{
+    HallOfFame hall;
+    ASSERT_TRUE(hall.save());
+    hall.insert(0, 600, QStringLiteral("Kept"));
+    const QString entry = QStringLiteral("1.    600       Kept");
+    {
+        const FullDisk full(64);
+        ASSERT_FALSE(hall.save());
+        ASSERT_FALSE(hall.save());
+        EXPECT_EQ(hall.lines().count(entry), 1);
+    }
+    ASSERT_TRUE(hall.save());
+    EXPECT_EQ(hall.lines().count(entry), 1);
+    EXPECT_EQ(loaded_lines().count(entry), 1);
+    EXPECT_EQ(loaded_lines()[1], QStringLiteral("2.    150      Vex"));
+}
+
+TEST_F(HallOfFameStore, AStoreThatNamesNoModeKeepsItsListsAcrossAModeChange)
+{
+    HallOfFame earlier;
+    earlier.insert(0, 400, QStringLiteral("Reg"));
+    ASSERT_TRUE(earlier.save());
+    stored().remove(QStringLiteral("hi/mode"));
+
+    HallOfFame hall(true);
+    hall.load();
+    hall.exchange_modes();
+    ASSERT_TRUE(hall.save());
+    const QStringList in_difficult = loaded_lines(false);
+    EXPECT_EQ(in_difficult[0], QStringLiteral("1.    150      Vex"));
+    EXPECT_EQ(in_difficult[20], QStringLiteral("1.    400       Reg"));
+}
+
+TEST_F(HallOfFameStore, ASaveWaitsWhileAnotherCopySaves)
+{
+    ASSERT_TRUE(HallOfFame().save());
+    QLockFile other_copy(stored().fileName() + QStringLiteral(".hall-lock"));
+    ASSERT_TRUE(other_copy.lock());
+    HallOfFame hall;
+    hall.insert(0, 600, QStringLiteral("Waited"));
+    std::atomic<bool> saved = false;
+    std::thread saving([&hall, &saved] {
+        hall.save();
+        saved = true;
+    });
+    QThread::msleep(300);
+    EXPECT_FALSE(saved);
+    // The other copy writes its new entry, then lets go.
+    {
+        QSettings settings = stored();
+        settings.setValue(QStringLiteral("hi/1"), scrambled(QStringLiteral("1.    700       Other")));
+        settings.setValue(QStringLiteral("hi/2"), scrambled(QStringLiteral("2.    150      Vex")));
+    }
+    other_copy.unlock();
+    saving.join();
+    EXPECT_EQ(loaded_lines().mid(0, 3), (QStringList{"1.    700       Other", "2.    600       Waited",
+                                                    "3.    150      Vex"}));
+}
+
+TEST_F(HallOfFameStore, AStoredLineBreakBecomesABlank)
+{
+    ASSERT_TRUE(HallOfFame().save());
+    stored().setValue(QStringLiteral("hi/3"), scrambled(QStringLiteral("3.    120      A\nB")));
+    const QStringList lines = loaded_lines();
+    EXPECT_EQ(lines.size(), HallOfFame::line_count);
+    EXPECT_EQ(lines[2], QStringLiteral("3.    120      A B"));
 }
 
 // Writes the default hall of fame, then damages it with `damage`.
