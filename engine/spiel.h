@@ -93,10 +93,6 @@ public:
     // Seeds the engine's random generator (start-up seeds it with the clock).
     void seed_random(std::uint32_t seed);
 
-    // True from the decision that the game is over until the new board is
-    // laid, while the game-over and hall-of-fame dialogs show.
-    bool game_ending() const { return game_over_showing; }
-
     // --- state, named as the rules name it -----------------------------------
     Stack<int> path;
     std::array<Square, Kaestchen> squares{};

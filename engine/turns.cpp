@@ -29,9 +29,9 @@ bool Spielklasse::end_game()
     stop_animations();
     game_over_showing = true;
     // The program may end behind either dialog (a logout, say). Then nothing
-    // more is asked and no new board is laid: the final board stays as the
-    // ending program saved it, so that its next start ends this game again
-    // and offers the score then.
+    // more is asked and no new board is laid: the board stays as the ending
+    // program saved it, so that its next start brings this game back and
+    // offers the score when it ends.
     if (!window.ending()) {
         window.show_game_over();
     }

@@ -10,7 +10,8 @@
 
 namespace lumbra {
 
-bool enter_hall_of_fame(int score, Tname_enter& name_dialog, THighscores& highscores)
+bool enter_hall_of_fame(int score, Tname_enter& name_dialog, THighscores& highscores,
+                        const std::function<void()>& entered)
 {
     HallOfFame& hall = highscores.hall_of_fame();
     const std::optional<int> index = hall.entry_index(score);
@@ -21,6 +22,8 @@ bool enter_hall_of_fame(int score, Tname_enter& name_dialog, THighscores& highsc
     if (!name)
         return false;
     hall.insert(*index, score, *name);
+    if (entered)
+        entered();
     if (!hall.save())
         QMessageBox::warning(name_dialog.parentWidget(),
                              QStringLiteral("Error while saving highscores"),

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <functional>
+
 namespace lumbra {
 
 class THighscores;
@@ -14,7 +16,9 @@ class Tname_enter;
 // beats an entry, asks for the player's name, inserts the entry, saves both
 // lists and shows the high-score dialog. A score that beats no entry changes
 // nothing and shows nothing, nor does a name question the program ends
-// behind. Returns true when the score entered.
-bool enter_hall_of_fame(int score, Tname_enter& name_dialog, THighscores& highscores);
+// behind. `entered` runs as soon as the entry is in the list, before it is
+// saved and shown. Returns true when the score entered.
+bool enter_hall_of_fame(int score, Tname_enter& name_dialog, THighscores& highscores,
+                        const std::function<void()>& entered = {});
 
 }  // namespace lumbra

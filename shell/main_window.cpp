@@ -234,12 +234,10 @@ bool TForm1::restore_game()
 
 void TForm1::autosave_game()
 {
-    // The high-score list shows during a game's end only once the score is
-    // in the hall of fame: that game is over, and the next start must not
-    // end it again.
-    const bool score_entered = engine_->game_ending() && dialogs_.highscores != nullptr &&
-                               dialogs_.highscores->isVisible();
-    const SavedGame saved = score_entered ? SavedGame{} : saved_game_of(*engine_);
+    // A game whose score went into the hall of fame is over, even when the
+    // program ends before the next board is laid: the next start must not
+    // bring it back to end it again.
+    const SavedGame saved = score_entered_ ? SavedGame{} : saved_game_of(*engine_);
     settings_.set_line(SettingsStore::saved_kinds, saved.kinds);
     settings_.set_line(SettingsStore::saved_colours, saved.colours);
     settings_.set_line(SettingsStore::saved_score, saved.score);
@@ -441,7 +439,8 @@ void TForm1::enter_hall_of_fame()
         return;
     }
     lumbra::enter_hall_of_fame(engine_->score_display->get_value(), *dialogs_.name_enter,
-                               *dialogs_.highscores);
+                               *dialogs_.highscores, [this] { score_entered_ = true; });
+    score_entered_ = false;
 }
 
 std::int64_t TForm1::clock_seconds() const
@@ -517,12 +516,16 @@ void TForm1::toggle_beginner_mode()
     }
     dialogs_.highscores->drop_internet_page();
     engine_->regular_mode = !engine_->regular_mode;
-    settings_.set_flag(SettingsStore::regular_mode, was_difficult);
     menu_.beginner_mode1->setChecked(!was_difficult);
     // The game ends in the hall of fame of the mode it was played in; only
-    // then do the two tables change places.
+    // then do the two tables change places and the new mode count. A
+    // program that ends behind the game's end keeps that game in its mode.
     engine_->end_game();
+    if (ended_) {
+        return;
+    }
     dialogs_.highscores->game_mode_changed();
+    settings_.set_flag(SettingsStore::regular_mode, was_difficult);
     // The mode is stored at once, not only at shutdown.
     save_settings();
 }

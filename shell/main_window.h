@@ -156,6 +156,9 @@ private:
     bool running_ = false;
     // The shutdown has run: the program is ending.
     bool ended_ = false;
+    // The ended game's score is in the hall of fame; its new board is not
+    // laid yet.
+    bool score_entered_ = false;
 };
 
 }  // namespace lumbra

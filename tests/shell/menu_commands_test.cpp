@@ -388,6 +388,59 @@ TEST_F(Autosave, ADamagedSavedGameStartsANewOne)
     EXPECT_EQ(stored_line(15), kinds);
 }
 
+// The player looks at the high scores while a game ends behind them (its
+// last ball was still travelling), and the session ends at the game-over
+// dialog. The score is not in the hall of fame yet, so the game is kept.
+TEST_F(Autosave, ALogoutAtAGameOverBehindTheHighScoresKeepsTheGame)
+{
+    window().menu().AutosaveGame->trigger();
+    set_board({"R.......P", "", "....G...."});
+    game().score_display->set_value(500);
+    Answers answers;
+    answers.then([this](QWidget& highscores) {
+        game().end_game();
+        click(highscores, "okbtn");
+    });
+    answers.then([this](QWidget& game_over) {
+        window().close();
+        close_game_over(game_over);
+    });
+    answers.arm();
+    window().menu().Highs->trigger();
+
+    ASSERT_TRUE(answers.all_given());
+    EXPECT_EQ(answers.shown(), (QStringList{"THighscores", "Tgame_over"}));
+    // Stored values count from 1.
+    EXPECT_EQ(stored_line(SettingsStore::saved_score + 1), QStringLiteral("500"));
+}
+
+// A session that ends at the game-over dialog of a mode change keeps the
+// game with the mode it was played in, and both halls of fame as they were.
+TEST_F(Autosave, ALogoutAtTheGameOverOfAModeChangeKeepsTheGamesMode)
+{
+    window().menu().AutosaveGame->trigger();
+    set_board({"R.......P", "", "....G...."});
+    game().score_display->set_value(500);
+    Answers answers;
+    answers.then(press("Button1"));
+    answers.then([this](QWidget& game_over) {
+        window().close();
+        close_game_over(game_over);
+    });
+    answers.arm();
+    window().menu().beginner_mode1->trigger();
+
+    ASSERT_TRUE(answers.all_given());
+    EXPECT_EQ(stored_line(SettingsStore::regular_mode + 1), QStringLiteral("1"));
+    EXPECT_EQ(stored_line(SettingsStore::saved_score + 1), QStringLiteral("500"));
+    Answers notice;
+    notice.then(press("Button1"));
+    notice.arm();
+    restart();
+    EXPECT_TRUE(game().regular_mode);
+    EXPECT_EQ(game().score_display->get_value(), 500);
+}
+
 TEST_F(Autosave, UntickedItNeitherSavesNorRestores)
 {
     set_board({"RRRR....."});
