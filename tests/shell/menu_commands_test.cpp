@@ -325,6 +325,23 @@ protected:
         close_window();
     }
 
+    // Ticks "Autosave Game" and lays out a game worth a hall-of-fame entry.
+    void play_a_high_scoring_game()
+    {
+        window().menu().AutosaveGame->trigger();
+        set_board({"R.......P", "", "....G...."});
+        game().score_display->set_value(500);
+    }
+
+    // The session ends while the game-over dialog shows.
+    Answers::Answer logout_at_game_over()
+    {
+        return [this](QWidget& game_over) {
+            window().close();
+            close_game_over(game_over);
+        };
+    }
+
     std::vector<int> saved_board;
 };
 
@@ -393,18 +410,13 @@ TEST_F(Autosave, ADamagedSavedGameStartsANewOne)
 // dialog. The score is not in the hall of fame yet, so the game is kept.
 TEST_F(Autosave, ALogoutAtAGameOverBehindTheHighScoresKeepsTheGame)
 {
-    window().menu().AutosaveGame->trigger();
-    set_board({"R.......P", "", "....G...."});
-    game().score_display->set_value(500);
+    play_a_high_scoring_game();
     Answers answers;
     answers.then([this](QWidget& highscores) {
         game().end_game();
         click(highscores, "okbtn");
     });
-    answers.then([this](QWidget& game_over) {
-        window().close();
-        close_game_over(game_over);
-    });
+    answers.then(logout_at_game_over());
     answers.arm();
     window().menu().Highs->trigger();
 
@@ -415,18 +427,13 @@ TEST_F(Autosave, ALogoutAtAGameOverBehindTheHighScoresKeepsTheGame)
 }
 
 // A session that ends at the game-over dialog of a mode change keeps the
-// game with the mode it was played in, and both halls of fame as they were.
+// game with the mode it was played in.
 TEST_F(Autosave, ALogoutAtTheGameOverOfAModeChangeKeepsTheGamesMode)
 {
-    window().menu().AutosaveGame->trigger();
-    set_board({"R.......P", "", "....G...."});
-    game().score_display->set_value(500);
+    play_a_high_scoring_game();
     Answers answers;
     answers.then(press("Button1"));
-    answers.then([this](QWidget& game_over) {
-        window().close();
-        close_game_over(game_over);
-    });
+    answers.then(logout_at_game_over());
     answers.arm();
     window().menu().beginner_mode1->trigger();
 
