@@ -23,6 +23,22 @@
 namespace lumbra {
 namespace layout = main_window_layout;
 
+namespace {
+
+// The board as a screen reader sees it, for events about its parts.
+BoardAccessible& accessible(BoardView* view)
+{
+    return *static_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(view));
+}
+
+void tell_screen_reader(QAccessibleInterface* part, QAccessible::Event kind)
+{
+    QAccessibleEvent event(part, kind);
+    QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace
+
 BoardView::BoardView(QWidget* parent)
     : QWidget(parent),
       cursors_(devicePixelRatioF()),
@@ -162,20 +178,16 @@ void BoardView::keyPressEvent(QKeyEvent* event)
     }
     switch (event->key()) {
     case Qt::Key_Left:
-        keyboard_cursor_->step(-1, 0);
-        report_keyboard_square();
+        step_keyboard_cursor(-1, 0);
         break;
     case Qt::Key_Right:
-        keyboard_cursor_->step(1, 0);
-        report_keyboard_square();
+        step_keyboard_cursor(1, 0);
         break;
     case Qt::Key_Up:
-        keyboard_cursor_->step(0, -1);
-        report_keyboard_square();
+        step_keyboard_cursor(0, -1);
         break;
     case Qt::Key_Down:
-        keyboard_cursor_->step(0, 1);
-        report_keyboard_square();
+        step_keyboard_cursor(0, 1);
         break;
     case Qt::Key_Space:
     case Qt::Key_Return:
@@ -227,8 +239,7 @@ void BoardView::announce_drop()
     for (const Square& square : engine_->squares) {
         // A ball that has just dropped shows its first growth frame.
         if (square.color > growth_offset && square.color <= growth_code(special_stone)) {
-            dropped.append(stone_description(square) + QStringLiteral(" at ") +
-                           board_square_name(square).section(QLatin1Char(':'), 0, 0));
+            dropped.append(stone_description(square) + QStringLiteral(" at ") + square_position_name(square));
         }
     }
     if (!dropped.isEmpty()) {
@@ -255,9 +266,7 @@ void BoardView::announce(const QString& text)
     if (!QAccessible::isActive()) {
         return;
     }
-    auto* board = static_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(this));
-    QAccessibleEvent changed(board->announcement(), QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
+    tell_screen_reader(accessible(this).announcement(), QAccessible::NameChanged);
 }
 
 void BoardView::report_score()
@@ -268,9 +277,7 @@ void BoardView::report_score()
     }
     reported_score_ = score;
     if (QAccessible::isActive()) {
-        auto* board = static_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(this));
-        QAccessibleEvent changed(board->score(), QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&changed);
+        tell_screen_reader(accessible(this).score(), QAccessible::NameChanged);
     }
 }
 
@@ -286,19 +293,17 @@ void BoardView::report_square(const Square& square)
         return;
     }
     told = name;
-    auto* board = static_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(this));
-    QAccessibleEvent changed(board->board()->child(square.Tag), QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
+    tell_screen_reader(accessible(this).board()->child(square.Tag), QAccessible::NameChanged);
 }
 
-void BoardView::report_keyboard_square()
+void BoardView::step_keyboard_cursor(int columns, int rows)
 {
+    keyboard_cursor_->step(columns, rows);
+    // A screen reader follows the cursor as it would the focus.
     if (!QAccessible::isActive()) {
         return;
     }
-    auto* board = static_cast<BoardAccessible*>(QAccessible::queryAccessibleInterface(this));
-    QAccessibleEvent focused(board->board()->child(keyboard_cursor_->square()), QAccessible::Focus);
-    QAccessible::updateAccessibility(&focused);
+    tell_screen_reader(accessible(this).board()->child(keyboard_cursor_->square()), QAccessible::Focus);
 }
 
 bool BoardView::load_next_picture()

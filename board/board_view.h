@@ -87,7 +87,8 @@ private:
     bool show_named_picture(ImageBox& image, const QString& name);
     void announce(const QString& text);
     void report_square(const Square& square);
-    void report_keyboard_square();
+    // Moves the keyboard cursor and tells a screen reader where it stands.
+    void step_keyboard_cursor(int columns, int rows);
     TMyImage* add_square(Square& square, const QRect& bounds);
 
     const GraphicsLibrary* library_ = nullptr;

@@ -34,12 +34,14 @@ QString stone_description(const Square& square)
                              QStringLiteral(" ball");
 }
 
+QString square_position_name(const Square& square)
+{
+    return QStringLiteral("row %1, column %2").arg(square.Tag / board_columns + 1).arg(square.Tag % board_columns + 1);
+}
+
 QString board_square_name(const Square& square)
 {
-    QString name = QStringLiteral("row %1, column %2: %3")
-                       .arg(square.Tag / board_columns + 1)
-                       .arg(square.Tag % board_columns + 1)
-                       .arg(stone_description(square));
+    QString name = square_position_name(square) + QStringLiteral(": ") + stone_description(square);
     const Square* selected = square.game != nullptr ? square.game->selected : nullptr;
     if (selected == &square) {
         name += QStringLiteral(", selected");

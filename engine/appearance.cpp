@@ -53,5 +53,4 @@ void Spielklasse::set_preview(int color, int joker_type)
     preview_pos = (preview_pos + 1) % preview_size;
 }
 
-
 }  // namespace lumbra

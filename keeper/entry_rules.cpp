@@ -33,11 +33,11 @@ QString clean_text(const QString& text, int longest)
     return cleaned;
 }
 
-QString entry_problem(const ArrivedEntry& entry, const RuleConfig& rules)
+QString entry_problem(qint64 points, const QString& name, const RuleConfig& rules)
 {
-    if (entry.points < rules.min_points || entry.points > rules.max_points)
+    if (points < rules.min_points || points > rules.max_points)
         return QStringLiteral("points outside %1 to %2").arg(rules.min_points).arg(rules.max_points);
-    if (entry.name.isEmpty())
+    if (name.isEmpty())
         return QStringLiteral("no name");
     return {};
 }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "keeper_config.h"
-#include "score_mail_reader.h"
 
 #include <QString>
 
@@ -15,8 +14,8 @@ namespace lumbra::keeper {
 // `longest` characters (whole code points, so no script is cut in half).
 QString clean_text(const QString& text, int longest);
 
-// Why an entry cannot be kept, or an empty text when it can. The entry is
-// one whose name and country have been cleaned already.
-QString entry_problem(const ArrivedEntry& entry, const RuleConfig& rules);
+// Why an entry of `points` under `name` (cleaned already) cannot be kept, or
+// an empty text when it can.
+QString entry_problem(qint64 points, const QString& name, const RuleConfig& rules);
 
 }  // namespace lumbra::keeper

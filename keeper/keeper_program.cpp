@@ -145,9 +145,7 @@ private:
         entry.points = arrived.points;
         entry.name = clean_text(arrived.name, config_.rules.max_name_length);
         entry.country = clean_text(arrived.country, config_.rules.max_country_length);
-        ArrivedEntry cleaned = arrived;
-        cleaned.name = entry.name;
-        entry.reason = entry_problem(cleaned, config_.rules);
+        entry.reason = entry_problem(entry.points, entry.name, config_.rules);
         if (entry.reason.isEmpty() && too_many_mails)
             entry.reason = QStringLiteral("more than %1 mails from this sender in a day")
                                .arg(config_.rules.max_mails_per_sender_per_day);

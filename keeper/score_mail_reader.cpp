@@ -3,6 +3,9 @@
 
 #include "score_mail_reader.h"
 
+#include "received_text.h"
+#include "score_mail.h"
+
 #include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QStringList>
@@ -57,11 +60,12 @@ QString envelope_sender(GMimeMessage* message)
 
 std::optional<Mode> mode_of_subject(const QString& subject)
 {
-    // The game has always spelt its difficult mode "diffcult" here.
+    // The game has always spelt its difficult mode "diffcult" here; the
+    // correct spelling is taken too.
     const QString plain = subject.simplified().toLower();
-    if (plain == QLatin1StringView("regular lumbra 2.1 highscore"))
+    if (plain == score_mail_subject(true).toLower())
         return Mode::regular;
-    if (plain == QLatin1StringView("diffcult lumbra 2.1 highscore") ||
+    if (plain == score_mail_subject(false).toLower() ||
         plain == QLatin1StringView("difficult lumbra 2.1 highscore"))
         return Mode::difficult;
     return std::nullopt;
@@ -82,12 +86,9 @@ void read_body(const QString& text, ArrivedMail& mail)
     // since the country is typed once for every line of the mail.
     static const QRegularExpression entry_line(
         QStringLiteral("^\\s*([+-]?[0-9]{1,15}) points\\s+by (.*) from (.*)$"));
-    const QStringList lines = text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    const QStringList lines = text_lines(text);
     mail.version = after_prefix(lines, QLatin1StringView("Version:"));
     mail.color_depth = after_prefix(lines, QLatin1StringView("Color Depth:"));
-    const qsizetype underline = lines.indexOf(QStringLiteral("__________________________________"));
-    if (underline >= 0 && underline + 1 < lines.size())
-        mail.address = lines[underline + 1].trimmed();
     for (const QString& line : lines) {
         const QRegularExpressionMatch match = entry_line.match(line);
         if (match.hasMatch())
@@ -147,8 +148,7 @@ ArrivedMail read_score_mail(const QByteArray& raw)
     }
 
     mail.sender = envelope_sender(message.get());
-    mail.subject = from_utf8(g_mime_message_get_subject(message.get()));
-    mail.mode = mode_of_subject(mail.subject);
+    mail.mode = mode_of_subject(from_utf8(g_mime_message_get_subject(message.get())));
 
     // The transfer encoding is undone and the text converted to UTF-8 from
     // the character set the mail names.

@@ -29,11 +29,9 @@ struct ArrivedEntry {
 struct ArrivedMail {
     QString message_id;  // the header's, or one made from the mail's content
     QString sender;      // the envelope sender the mail server recorded, else From
-    QString subject;
     std::optional<Mode> mode;
     QString version;
     QString color_depth;
-    QString address;  // the address the player typed into the body
     QList<ArrivedEntry> entries;
     QString junk;
 };

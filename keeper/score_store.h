@@ -11,7 +11,6 @@
 #include <QList>
 #include <QString>
 
-#include <memory>
 #include <stdexcept>
 
 namespace lumbra::keeper {

@@ -62,8 +62,6 @@ changelog() {
     heading && /^=+$/ { heading = 0; next }
     { heading = 0 }
     /^$/ { if (count > 0) lines[++count] = ""; next }
-    /^\* / { lines[++count] = "  " $0; next }
-    /^  / { lines[++count] = "  " $0; next }
     { lines[++count] = "  " $0 }
     END { close_entry() }' "${news}" | write_if_changed "${output}"
   [[ -s "${output}" ]] || fail "${news} holds no release"

@@ -31,8 +31,7 @@ void place_centred(QWidget& dialog)
 {
     if (const QScreen* screen = dialog.screen(); screen != nullptr) {
         // The frame as far as the window system has told it.
-        dialog.move(centred_on(screen->availableGeometry(),
-                               dialog.frameGeometry().size().expandedTo(dialog.size())));
+        dialog.move(centred_on(screen->availableGeometry(), dialog.frameGeometry().size()));
     }
 }
 
