@@ -12,8 +12,7 @@
 #   share/doc/lumbra-keeper/                the copyright file and the changelog
 lumbra_install_program(lumbra-keeper "${CMAKE_INSTALL_BINDIR}" keeper)
 lumbra_package_documents(lumbra-keeper COMPONENT keeper
-  MANUAL_PAGE "${PROJECT_SOURCE_DIR}/keeper/deploy/lumbra-keeper.8.in"
-  LINTIAN_OVERRIDES lumbra-keeper.lintian-overrides)
+  MANUAL_PAGE "${PROJECT_SOURCE_DIR}/keeper/deploy/lumbra-keeper.8.in")
 set(keeper_deploy "${PROJECT_SOURCE_DIR}/keeper/deploy")
 install(FILES "${keeper_deploy}/GUIDE.md" DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/lumbra-keeper" COMPONENT keeper)
 install(FILES "${keeper_deploy}/keeper.conf" "${keeper_deploy}/aliases" "${keeper_deploy}/nginx-lumbra.conf"

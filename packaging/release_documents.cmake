@@ -43,9 +43,9 @@ add_custom_target(lumbra_copyright ALL
 # makes the package: the copyright file and the changelog in
 # share/doc/PACKAGE, the manual page made from its template (named
 # NAME.SECTION.in), and, in a build for Debian, lintian's overrides.
-#   lumbra_package_documents(lumbra-keeper COMPONENT keeper
-#     MANUAL_PAGE keeper/deploy/lumbra-keeper.8.in
-#     LINTIAN_OVERRIDES lumbra-keeper.lintian-overrides)
+#   lumbra_package_documents(lumbra COMPONENT Unspecified
+#     MANUAL_PAGE doc/lumbra.6.in
+#     LINTIAN_OVERRIDES lumbra.lintian-overrides)
 function(lumbra_package_documents package)
   cmake_parse_arguments(ARG "" "COMPONENT;MANUAL_PAGE;LINTIAN_OVERRIDES" "" ${ARGN})
   set(out "${documents_dir}/${package}")
