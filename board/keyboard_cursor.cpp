@@ -28,6 +28,12 @@ KeyboardCursor::KeyboardCursor(QWidget* board)
 
 void KeyboardCursor::step(int columns, int rows)
 {
+    // A frame the player cannot see yet first shows where it stands; only
+    // then do the keys move it.
+    if (isHidden()) {
+        appear();
+        return;
+    }
     const int column = square_ % layout::columns + columns;
     const int row = square_ / layout::columns + rows;
     if (column >= 0 && column < layout::columns && row >= 0 && row < layout::rows) {

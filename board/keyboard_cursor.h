@@ -10,8 +10,8 @@ namespace lumbra {
 // The keyboard player's cursor: a frame the program draws over one board
 // square, black and white so it shows on every ball colour and with every
 // graphics library, whatever colours a player can tell apart. It starts on
-// the middle square, hidden; the arrow keys show it and move it, and a mouse
-// click hides it until the next key.
+// the middle square, hidden; the first arrow key shows it where it stands,
+// later ones move it, and a mouse click hides it until the next key.
 class KeyboardCursor : public QWidget {
     Q_OBJECT
 
@@ -21,8 +21,8 @@ public:
     // The square the cursor stands on, 0..80.
     int square() const { return square_; }
 
-    // Moves the cursor one square by `columns` and `rows` (each -1, 0 or 1)
-    // and shows it; at the board's edge it stays where it is.
+    // Shows a hidden cursor where it stands; moves a shown one one square by
+    // `columns` and `rows` (each -1, 0 or 1). At the board's edge it stays.
     void step(int columns, int rows);
     // Shows the cursor where it stands.
     void appear();

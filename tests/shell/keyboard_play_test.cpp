@@ -47,12 +47,14 @@ protected:
     }
 };
 
-TEST_F(KeyboardPlay, TheCursorStartsHiddenOnTheMiddleSquareAndShowsWithTheFirstArrow)
+TEST_F(KeyboardPlay, TheCursorStartsHiddenOnTheMiddleSquareAndShowsThereWithTheFirstArrow)
 {
     EXPECT_EQ(cursor().square(), 40);
     EXPECT_TRUE(cursor().isHidden());
     press(Qt::Key_Right);
     EXPECT_FALSE(cursor().isHidden());
+    EXPECT_EQ(cursor().square(), 40);
+    press(Qt::Key_Right);
     EXPECT_EQ(cursor().square(), 41);
     // It frames the square it stands on, above the square's picture.
     EXPECT_EQ(cursor().geometry(), window().board().board_square(41)->geometry());
@@ -87,7 +89,6 @@ TEST_F(KeyboardPlay, SpaceAndReturnPickABallAndSendItAsClicksDo)
 {
     set_board({"", "", "", "", "....R...."});
     press(Qt::Key_Up);
-    press(Qt::Key_Down);
     press(Qt::Key_Space);
     ASSERT_EQ(game().selected, &game().squares[40]);
     press({Qt::Key_Right, Qt::Key_Right, Qt::Key_Return});
@@ -103,7 +104,7 @@ TEST_F(KeyboardPlay, ReturnOnASquareTheBallCannotReachKeepsTheSelection)
 {
     // The ball in the corner is walled in by its neighbours.
     set_board({"RG.......", "GG......."});
-    press({Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up});
+    press({Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up, Qt::Key_Up});
     for (int i = 0; i < 4; ++i) {
         press(Qt::Key_Left);
     }
@@ -118,12 +119,15 @@ TEST_F(KeyboardPlay, ReturnOnASquareTheBallCannotReachKeepsTheSelection)
 
 TEST_F(KeyboardPlay, AMouseClickHidesTheCursorUntilTheNextKey)
 {
-    press(Qt::Key_Left);
+    press({Qt::Key_Left, Qt::Key_Left});
     QTest::mouseClick(window().board().board_square(10), Qt::LeftButton);
     EXPECT_TRUE(cursor().isHidden());
-    // The cursor stays where the keys left it, not where the mouse clicked.
+    // The cursor shows again where the keys left it, not where the mouse
+    // clicked, and moves from there with the next key.
     press(Qt::Key_Up);
     EXPECT_FALSE(cursor().isHidden());
+    EXPECT_EQ(cursor().square(), 39);
+    press(Qt::Key_Up);
     EXPECT_EQ(cursor().square(), 30);
 }
 

@@ -19,7 +19,7 @@ TEST_F(KeyboardOnly, PlaysToGameOverAndIntoTheHallOfFame)
 
     // The ball right of the empty middle square goes there: the board is
     // then full but for one square and the game ends.
-    keys_in(QStringLiteral("Lumbra 2.51"), {"Right", "space", "Left", "Return"});
+    keys_in(QStringLiteral("Lumbra 2.51"), {"Right", "Right", "space", "Left", "Return"});
     // The game-over dialog has a blank caption.
     keys_in(QStringLiteral("^ $"), {"Return"});
     keys_in(QStringLiteral("Please enter your full name"), {"ctrl+a", "K", "a", "y", "Return"});

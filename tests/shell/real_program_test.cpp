@@ -163,7 +163,7 @@ TEST_P(SignalAtTheEndOfAGame, EndsAndSavesTheGameOnlyUntilItsScoreIsEntered)
     prepare_saved_game(near_full_board(), 200);
     ASSERT_FALSE(start_program().isEmpty());
     // The ball right of the empty middle square goes there.
-    keys_in(QStringLiteral("Lumbra 2.51"), {"Right", "space", "Left", "Return"});
+    keys_in(QStringLiteral("Lumbra 2.51"), {"Right", "Right", "space", "Left", "Return"});
     if (!dialog.game_over_keys.isEmpty()) {
         keys_in(QStringLiteral("^ $"), dialog.game_over_keys);
     }

@@ -23,7 +23,7 @@ protected:
     // Ends the game of the copy `pid` and enters `name` into its hall of fame.
     void enter_the_hall_of_fame(qint64 pid, const QStringList& name)
     {
-        keys_in(QStringLiteral("Lumbra 2.51"), {"Right", "space", "Left", "Return"}, pid);
+        keys_in(QStringLiteral("Lumbra 2.51"), {"Right", "Right", "space", "Left", "Return"}, pid);
         keys_in(QStringLiteral("^ $"), {"Return"}, pid);
         keys_in(QStringLiteral("Please enter your full name"), QStringList{"ctrl+a"} + name + QStringList{"Return"},
                 pid);
