@@ -8,8 +8,8 @@
 #include <QKeyEvent>
 #include <QPalette>
 
-#include <cassert>
 
+#include "assertion.h"
 #include "board_accessible.h"
 #include "built_in_next_picture.h"
 #include "graphics_library.h"
@@ -88,11 +88,7 @@ bool BoardView::show_picture(const Square& square, std::string_view name)
         report_square(square);
         return shown;
     }
-    if (library_ == nullptr || !library_->has_picture(picture_name)) {
-        return false;
-    }
-    early_pictures_.insert(&square, picture_name);
-    return true;
+    return library_ != nullptr && library_->has_picture(picture_name);
 }
 
 bool BoardView::show_digit(int position, std::string_view name)
@@ -101,11 +97,7 @@ bool BoardView::show_digit(int position, std::string_view name)
     if (position >= 0 && position < digit_count()) {
         return show_named_picture(*digits_[static_cast<std::size_t>(position)], picture_name);
     }
-    if (library_ == nullptr || !library_->has_picture(picture_name)) {
-        return false;
-    }
-    early_digits_.insert(position, picture_name);
-    return true;
+    return library_ != nullptr && library_->has_picture(picture_name);
 }
 
 void BoardView::show_cursor(const Square& square)
@@ -139,34 +131,17 @@ void BoardView::attach_engine(Spielklasse& engine)
         digit->show();
         digits_.push_back(digit);
     }
-    for (auto it = early_pictures_.cbegin(); it != early_pictures_.cend(); ++it) {
-        if (TMyImage* image = images_.value(it.key())) {
-            show_named_picture(*image, it.value());
-        }
-    }
-    for (auto it = early_digits_.cbegin(); it != early_digits_.cend(); ++it) {
-        if (it.key() < digit_count()) {
-            show_named_picture(*digits_[static_cast<std::size_t>(it.key())], it.value());
-        }
-    }
-    early_pictures_.clear();
-    early_digits_.clear();
 }
 
 void BoardView::create_board_squares(Spielklasse& engine)
 {
     for (int n = 0; n < layout::board_squares; ++n) {
-        Square& square = engine.squares[static_cast<std::size_t>(n)];
-        square.game = &engine;
-        square.clickable = true;
-        square.Tag = n;
-        square.color = 0;
-        TMyImage* image = add_square(square, layout::board_square(n));
+        TMyImage* image = add_square(engine.squares[static_cast<std::size_t>(n)], layout::board_square(n));
         board_[static_cast<std::size_t>(n)] = image;
         connect(image, &TMyImage::clicked_with_mouse, keyboard_cursor_, &QWidget::hide);
-        engine.set_field(n, 0);
     }
     engine.clear_reachable();
+    engine.redraw();
 }
 
 void BoardView::keyPressEvent(QKeyEvent* event)
@@ -237,8 +212,7 @@ void BoardView::announce_drop()
 {
     QStringList dropped;
     for (const Square& square : engine_->squares) {
-        // A ball that has just dropped shows its first growth frame.
-        if (square.color > growth_offset && square.color <= growth_code(special_stone)) {
+        if (is_just_dropped(square.color)) {
             dropped.append(stone_description(square) + QStringLiteral(" at ") + square_position_name(square));
         }
     }
@@ -313,19 +287,19 @@ bool BoardView::load_next_picture()
 
 TMyImage* BoardView::board_square(int n) const
 {
-    assert((n >= 0) && (n < layout::board_squares));
+    LUMBRA_ASSERT((n >= 0) && (n < layout::board_squares));
     return board_[static_cast<std::size_t>(n)];
 }
 
 TMyImage* BoardView::preview_square(int i) const
 {
-    assert((i >= 0) && (i < layout::preview_squares));
+    LUMBRA_ASSERT((i >= 0) && (i < layout::preview_squares));
     return preview_[static_cast<std::size_t>(i)];
 }
 
 const ImageBox& BoardView::digit(int position) const
 {
-    assert((position >= 0) && (position < digit_count()));
+    LUMBRA_ASSERT((position >= 0) && (position < digit_count()));
     return *digits_[static_cast<std::size_t>(position)];
 }
 

@@ -38,17 +38,18 @@ public:
 
     // The drawing calls of the engine's window interface. A square the view
     // has no widget for yet (the preview while the engine is being built)
-    // keeps its picture name until attach_engine() gives it one.
+    // only says whether the library has the picture; the engine's redraw()
+    // shows it once the widget exists.
     bool show_picture(const Square& square, std::string_view name);
     bool show_digit(int position, std::string_view name);
     void show_cursor(const Square& square);
 
     // Places the engine's preview squares and score digits once the engine
-    // exists, with the pictures it has asked for so far.
+    // exists.
     void attach_engine(Spielklasse& engine);
 
-    // Creates the 81 board squares in square order, each registered in the
-    // engine, placed by the layout and set empty through the engine.
+    // Creates the 81 board squares in square order, placed by the layout, and
+    // has the engine show the whole board, preview and score on them.
     void create_board_squares(Spielklasse& engine);
 
     // Loads the library's "next" label; false (and the old label stays) when
@@ -104,9 +105,6 @@ private:
     std::array<TMyImage*, main_window_layout::preview_squares> preview_{};
     std::vector<ImageBox*> digits_;
     QHash<const Square*, TMyImage*> images_;
-    // Pictures asked for before their widgets exist, shown by attach_engine().
-    QHash<const Square*, QString> early_pictures_;
-    QHash<int, QString> early_digits_;
 };
 
 }  // namespace lumbra

@@ -4,7 +4,9 @@
 #include "library_acceptance.h"
 
 #include "graphics_library.h"
+#include "library_messages.h"
 #include "library_names.h"
+#include "program_text.h"
 
 #include <QDir>
 #include <QStringList>
@@ -31,11 +33,9 @@ bool refuse(QString* reason, QString why) {
 bool pictures_load(const GraphicsLibrary& library, const QStringList& names, QString* reason) {
     for (const QString& name : names) {
         if (!library.has_picture(name))
-            return refuse(reason, QStringLiteral("The graphics library \"%1\" lacks the picture \"%2\".")
-                                      .arg(library_name(library), name));
+            return refuse(reason, program_text(library_messages::lacks_picture).arg(library_name(library), name));
         if (library.picture(name).isNull())
-            return refuse(reason, QStringLiteral("In the graphics library \"%1\" the picture \"%2\" is damaged.")
-                                      .arg(library_name(library), name));
+            return refuse(reason, program_text(library_messages::damaged_picture).arg(library_name(library), name));
     }
     return pictures_have_their_sizes(library, reason);
 }
@@ -44,7 +44,7 @@ bool pictures_load(const GraphicsLibrary& library, const QStringList& names, QSt
 
 bool pictures_have_their_sizes(const GraphicsLibrary& library, QString* reason) {
     const auto wrong_size = [&](const QString& name, QSize size, QSize expected) {
-        return refuse(reason, QStringLiteral("In the graphics library \"%1\" the picture \"%2\" is %3 pixels instead of %4.")
+        return refuse(reason, program_text(library_messages::wrong_size)
                                   .arg(library_name(library), name, size_text(size), size_text(expected)));
     };
     for (const LibraryPicture& picture : library_pictures()) {

@@ -14,7 +14,8 @@ class GraphicsLibrary;
 // loads additional graphics when "empty" and "red0005" load. Both also refuse
 // a library whose pictures would not fit the window: each picture of the
 // table that it holds must have its size, and its @2x twin twice that.
-// `reason`, when given, receives a sentence for the log.
+// `reason`, when given, receives a sentence that tells the library's author
+// what to mend.
 bool usable_at_startup(const GraphicsLibrary& library, QString* reason = nullptr);
 bool usable_as_additional(const GraphicsLibrary& library, QString* reason = nullptr);
 

@@ -3,10 +3,11 @@
 
 #include "sound_player.h"
 
+#include "assertion.h"
+
 #include <QApplication>
 #include <QSoundEffect>
 
-#include <cassert>
 
 #include "graphics_library.h"
 
@@ -37,7 +38,7 @@ void SoundPlayer::use_library(const GraphicsLibrary* library)
 
 void SoundPlayer::play(int sound_nr)
 {
-    assert((sound_nr >= 1) && (sound_nr <= 3));
+    LUMBRA_ASSERT((sound_nr >= 1) && (sound_nr <= 3));
     QSoundEffect* effect = effects_[static_cast<std::size_t>(sound_nr - 1)];
     if (effect == nullptr) {
         QApplication::beep();
@@ -53,7 +54,7 @@ void SoundPlayer::play(int sound_nr)
 
 bool SoundPlayer::has_sound(int sound_nr) const
 {
-    assert((sound_nr >= 1) && (sound_nr <= 3));
+    LUMBRA_ASSERT((sound_nr >= 1) && (sound_nr <= 3));
     return effects_[static_cast<std::size_t>(sound_nr - 1)] != nullptr;
 }
 

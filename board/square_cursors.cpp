@@ -3,9 +3,10 @@
 
 #include "square_cursors.h"
 
+#include "assertion.h"
+
 #include <QPixmap>
 
-#include <cassert>
 
 #include "program_art.h"
 #include "program_text.h"
@@ -41,7 +42,7 @@ SquareCursors::SquareCursors(qreal device_pixel_ratio)
 
 const QCursor& SquareCursors::cursor(int number) const
 {
-    assert((number >= 0) && (number <= 3));
+    LUMBRA_ASSERT((number >= 0) && (number <= 3));
     return cursors_[static_cast<std::size_t>(number)];
 }
 

@@ -19,7 +19,7 @@ void Spielklasse::bounce_selected()
 
 void Spielklasse::grow_step()
 {
-    if (game_over_showing) {
+    if (game_over()) {
         return;
     }
     for (int i = 1; i <= grow_slot_count; ++i) {
@@ -59,7 +59,7 @@ void Spielklasse::vanish_step()
         const int n = vanish_queue.item(position);
         const int c = code_at(n);
         if (c >= last_vanish_frame_code) {
-            if (show_code(n, c - code_step)) {
+            if (set_field(n, c - code_step)) {
                 ++position;
                 continue;
             }

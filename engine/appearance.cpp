@@ -9,12 +9,7 @@
 
 namespace lumbra {
 
-void Spielklasse::set_field(int field, int color)
-{
-    show_code(field, color);
-}
-
-bool Spielklasse::show_code(int field, int color)
+bool Spielklasse::set_field(int field, int color)
 {
     LUMBRA_ASSERT((0<=field)&&(Kaestchen>field)&&(0<=color)&&(89>=color));
     Square& square = squares[field];
@@ -34,10 +29,16 @@ bool Spielklasse::show_code(int field, int color)
 
 void Spielklasse::set_preview(int color, int joker_type)
 {
+    show_preview(preview_pos, color, joker_type);
+    preview_pos = (preview_pos + 1) % preview_size;
+}
+
+void Spielklasse::show_preview(int position, int color, int joker_type)
+{
     LUMBRA_ASSERT(0<=color);
-    Square& square = preview[preview_pos];
+    Square& square = preview[position];
     square.color = color;
-    preview_colors[preview_pos] = color;
+    preview_colors[position] = color;
     if (color < special_stone) {
         square.joker_type = no_kind;
     } else if (color == special_stone) {
@@ -50,7 +51,17 @@ void Spielklasse::set_preview(int color, int joker_type)
     if (!name.empty() && !window.show_picture(square, name)) {
         report_missing_picture(window);
     }
-    preview_pos = (preview_pos + 1) % preview_size;
+}
+
+void Spielklasse::redraw()
+{
+    for (int n = 0; n < Kaestchen; ++n) {
+        set_field(n, code_at(n));
+    }
+    for (int i = 0; i < preview_size; ++i) {
+        show_preview(i, preview[i].color, preview[i].joker_type);
+    }
+    score_display->redraw();
 }
 
 }  // namespace lumbra

@@ -3,6 +3,7 @@
 
 #include "pictures.h"
 
+#include <algorithm>
 #include <array>
 
 #include "types.h"
@@ -107,6 +108,23 @@ std::string_view preview_picture(int code, int joker_type)
 std::string_view digit_picture(int digit)
 {
     return digit_pictures[digit];
+}
+
+std::vector<std::string_view> square_picture_names()
+{
+    std::vector<std::string_view> names{empty_picture};
+    const auto add = [&names](std::string_view name) {
+        if (std::find(names.begin(), names.end(), name) == names.end()) {
+            names.push_back(name);
+        }
+    };
+    for (const Row& row : colour_pictures) {
+        std::for_each(row.begin(), row.end(), add);
+    }
+    for (const auto& row : special_pictures) {
+        std::for_each(row.begin(), row.end(), add);
+    }
+    return names;
 }
 
 void report_missing_picture(GameWindow& window)

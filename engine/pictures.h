@@ -7,6 +7,9 @@
 
 #include "game_window.h"
 
+#include <string_view>
+#include <vector>
+
 // The names of the pictures every graphics library holds for the stones, the
 // empty square and the score digits.
 
@@ -27,6 +30,11 @@ std::string_view preview_picture(int code, int joker_type);
 
 // "lcd0".."lcd9".
 std::string_view digit_picture(int digit);
+
+// Every name above that a board square may show, each once: "empty" and the
+// 114 stone frames. With the ten digits these are the pictures the rules
+// ask a graphics library for.
+std::vector<std::string_view> square_picture_names();
 
 // Tells the player that the library in use lacks a picture the game needs
 // now; returns when the box is closed.

@@ -51,6 +51,24 @@ bool Spielklasse::is_special(int field) const
     return is_special_code(code_at(field));
 }
 
+int Spielklasse::settled_code(int field) const
+{
+    const int code = code_at(field);
+    return code == empty_code || is_vanishing(field) ? empty_code : rest_code(code);
+}
+
+int Spielklasse::settled_kind(int field) const
+{
+    return settled_code(field) == empty_code ? no_kind : squares[field].joker_type;
+}
+
+void Spielklasse::restore_square(int field, int kind, int stone)
+{
+    // The kind first, so that a special stone shows the picture of its kind.
+    squares[field].joker_type = kind;
+    set_field(field, stone);
+}
+
 void Spielklasse::seed_random(std::uint32_t seed)
 {
     random.seed(seed);

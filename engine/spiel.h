@@ -26,10 +26,8 @@ public:
     // Reads the sound and game-mode settings, draws and shows the three
     // preview stones (unseeded) and creates the score display at 0. The
     // board squares start empty, without pictures. The window, once its
-    // widgets exist, shows the board with set_field(n, 0) for every square,
-    // shows the preview again with set_preview(code, kind) for each preview
-    // square in turn (which leaves preview_pos where it was), seeds the
-    // generator and then drops three stones or restores a saved game.
+    // widgets exist, shows everything with redraw(), seeds the generator and
+    // then drops three stones or restores a saved game.
     Spielklasse(GameWindow& window, int columns, int rows);
     // The squares point back to their engine, so it stays where it was made.
     Spielklasse(const Spielklasse&) = delete;
@@ -42,10 +40,21 @@ public:
     // --- pictures --------------------------------------------------------
     // Shows code `color` (0..89) on board square `field` and stores it; code
     // 0 also resets the kind. A missing picture shows an error box and leaves
-    // the square as it was.
-    void set_field(int field, int color);
+    // the square as it was; then it returns false.
+    bool set_field(int field, int color);
     // Shows a stone on preview square `preview_pos` and moves `preview_pos` on.
     void set_preview(int color, int joker_type);
+    // Shows every board square, preview square and score digit again, as
+    // they are (after the window has made their widgets or changed library).
+    void redraw();
+    // Puts a stone of colour `stone` (0 empty, 1..7, 8 special) and kind
+    // `kind` at rest on board square `field`, as a kept game had it.
+    void restore_square(int field, int kind, int stone);
+    // What board square `field` holds once every animation has run its
+    // course: a vanishing stone has gone (its points are counted), every
+    // other stone is at rest. Code 0..8 and the kind; what a kept game keeps.
+    int settled_code(int field) const;
+    int settled_kind(int field) const;
 
     // --- rows, removal, scoring -----------------------------------------
     // The code one step from square n, 0 when that step leaves the board.
@@ -84,11 +93,24 @@ public:
     // Ends the game and starts the next one; false when a row among the
     // recent drops lets the game go on.
     bool end_game();
+    // Ends the game as end_game() does, in the hall of fame of its own mode,
+    // and starts the next one in the other mode. False when the game goes
+    // on, in its mode: the mode and its game never part.
+    bool change_mode();
+    // From the decision that the game is over until the next board is laid,
+    // which a program that ends behind the game-over dialogs never lays.
+    bool game_over() const { return end_ != GameEnd::none; }
+    // The over game's score is in the hall of fame: that game is finished,
+    // and nothing of it is to be kept if the program ends now.
+    bool final_score_entered() const { return end_ == GameEnd::score_entered; }
+    // The window's hall of fame has taken the over game's score.
+    void score_entered();
     int mirror_board(int index);  // developer operation: swaps board halves
 
     // --- cursors -----------------------------------------------------------
-    void choose_cursor(Square& square);
-    void update_cursors();  // choose_cursor for all board squares
+    // The cursor of every board square for what a click there would do, or
+    // the arrow while "Use Standard Mouse Cursor" is ticked.
+    void update_cursors();
 
     // Seeds the engine's random generator (start-up seeds it with the clock).
     void seed_random(std::uint32_t seed);
@@ -115,8 +137,11 @@ public:
     GameWindow& window;
 
 private:
+    enum class GameEnd { none, over, score_entered };
+
     bool settings_flag(int line) const;
-    bool show_code(int field, int color);  // set_field; false when a picture was missing
+    void show_preview(int position, int color, int joker_type);
+    bool finish_game(bool next_regular_mode);
     bool is_vanishing(int field) const { return vanishing[field]; }
     int code_at(int field) const { return squares[field].color; }
     int walk_code(int n, Direction direction) const;
@@ -130,9 +155,9 @@ private:
     void stop_animations();
 
     Random random;
-    // From the decision that the game is over until the new board is laid:
-    // the highlight ticks behind the game-over dialogs change nothing.
-    bool game_over_showing = false;
+    // Where the end of the game stands; the highlight ticks behind the
+    // game-over dialogs change nothing.
+    GameEnd end_ = GameEnd::none;
     // A row that a dropped stone completed is still vanishing. A free grow
     // slot cannot tell a drop onto square 0 from no drop, so this is kept
     // apart from the slots.

@@ -9,6 +9,23 @@ namespace lumbra {
 
 bool Spielklasse::end_game()
 {
+    return finish_game(regular_mode);
+}
+
+bool Spielklasse::change_mode()
+{
+    return finish_game(!regular_mode);
+}
+
+void Spielklasse::score_entered()
+{
+    if (end_ == GameEnd::over) {
+        end_ = GameEnd::score_entered;
+    }
+}
+
+bool Spielklasse::finish_game(bool next_regular_mode)
+{
     // A recent drop may complete a row now, or may have completed one earlier
     // in this turn (its stones still vanish, and still count as occupied for
     // the drop that called us); then the game goes on. Every slot is tested,
@@ -27,7 +44,7 @@ bool Spielklasse::end_game()
     // no vanishing runs on into the new board, and no stone changes its
     // picture while the player looks at the final board.
     stop_animations();
-    game_over_showing = true;
+    end_ = GameEnd::over;
     // The program may end behind either dialog (a logout, say). Then nothing
     // more is asked and no new board is laid: the board stays as the ending
     // program saved it, so that its next start brings this game back and
@@ -41,7 +58,10 @@ bool Spielklasse::end_game()
     if (window.ending()) {
         return true;
     }
-    game_over_showing = false;
+    end_ = GameEnd::none;
+    // The new game is the first of the new mode: its drops and special-stone
+    // odds already follow it.
+    regular_mode = next_regular_mode;
     stone_count = 0;
     selected = nullptr;
     pending_extra = 0;
@@ -59,7 +79,12 @@ bool Spielklasse::end_game()
 void Spielklasse::stop_animations()
 {
     path.make_empty();
-    vanish_queue.make_empty();
+    // A stone whose points are counted goes at once; it is never shown,
+    // kept or restored as a ball again.
+    while (!vanish_queue.is_empty()) {
+        set_field(vanish_queue.item(1), empty_code);
+        vanish_queue.pop();
+    }
     vanishing.fill(false);
     drop_row_vanishing = false;
     selected = nullptr;

@@ -57,6 +57,8 @@ constexpr int rest_code(int code) { return is_special_code(code) ? special_stone
 constexpr int step_of(int code) { return (code - 1) / code_step; }
 
 constexpr int growth_code(int stone) { return stone + growth_offset; }
+// A stone that has just dropped shows the first frame of its growth.
+constexpr bool is_just_dropped(int code) { return code >= growth_code(1) && code <= growth_code(special_stone); }
 constexpr int vanish_code(int code) { return colour_of(code) + vanish_offset; }
 
 // A direction on the board: vertical 'u', 'd' or 'n' (none) and horizontal

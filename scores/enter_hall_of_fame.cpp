@@ -3,6 +3,8 @@
 
 #include "enter_hall_of_fame.h"
 
+#include "hall_of_fame_messages.h"
+#include "program_text.h"
 #include "highscores.h"
 #include "name_enter.h"
 
@@ -26,10 +28,8 @@ bool enter_hall_of_fame(int score, Tname_enter& name_dialog, THighscores& highsc
         entered();
     if (!hall.save())
         QMessageBox::warning(name_dialog.parentWidget(),
-                             QStringLiteral("Error while saving highscores"),
-                             QStringLiteral("Lumbra could not write the hall of fame to your "
-                                            "settings. Your entry stays in the list, and Lumbra "
-                                            "tries again when it closes."));
+                             program_text(hall_of_fame_messages::caption),
+                             program_text(hall_of_fame_messages::entry_not_saved));
     highscores.show_highscores();
     return true;
 }

@@ -3,6 +3,8 @@
 
 #include "hall_of_fame.h"
 
+#include "assertion.h"
+
 #include "one_line.h"
 #include "scrambled_text.h"
 
@@ -11,7 +13,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 
 namespace lumbra {
 namespace {
@@ -108,7 +109,7 @@ void HallOfFame::insert(int index, int score, const QString& name)
 
 void HallOfFame::place(int index, int score, const QString& name)
 {
-    assert((0 <= index) && (index < ranks));
+    LUMBRA_ASSERT((0 <= index) && (index < ranks));
     for (int i = ranks - 2; i >= index; --i)
         lines_[i + 1] = rank_text(i + 1) + lines_[i].mid(1);
     lines_[index] = new_line_start(index, score) + name;

@@ -3,6 +3,8 @@
 
 #include "highscores.h"
 
+#include "assertion.h"
+
 #include <algorithm>
 
 #include "dialog_font.h"
@@ -17,7 +19,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-#include <cassert>
 
 namespace lumbra {
 namespace {
@@ -82,7 +83,7 @@ THighscores::THighscores(QWidget* main_window, bool regular_mode)
       exchange_(new ScoreExchange(this)),
       address_dialog_(new Tname_enter(main_window))
 {
-    assert(main_window != nullptr);
+    LUMBRA_ASSERT(main_window != nullptr);
     setObjectName(QStringLiteral("highscores"));
     setWindowTitle(QString::fromLatin1(form::design_caption));
     setFont(dialog_font::designed(form::dialog_font, form::dialog_font_pixels));
@@ -143,8 +144,11 @@ const QStringList& THighscores::posted() const
     return exchange_->posted();
 }
 
-void THighscores::game_mode_changed()
+void THighscores::use_mode(bool regular_mode)
 {
+    if (regular_mode == hall_.regular_mode()) {
+        return;
+    }
     hall_.exchange_modes();
     drop_internet_page();
 }

@@ -47,10 +47,11 @@ public:
     // fetches, evaluates and mails.
     bool regular_mode() const { return hall_.regular_mode(); }
 
-    // The player changed the game mode: the two halls of fame change places,
-    // and a held page, which belongs to the other mode, is dropped so that the
-    // next showing offers to fetch the page of the new mode.
-    void game_mode_changed();
+    // The game's mode is now `regular_mode`: its list comes first. After a
+    // change the two halls of fame change places, and a held page, which
+    // belongs to the other mode, is dropped so that the next showing offers
+    // to fetch the page of the new mode.
+    void use_mode(bool regular_mode);
 
     // Drops a held page (and clears the internet list showing it), so that a
     // dialog shown while the old game ends no longer offers the old mode's page.

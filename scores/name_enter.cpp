@@ -3,6 +3,8 @@
 
 #include "name_enter.h"
 
+#include "assertion.h"
+
 #include "dialog_font.h"
 #include "dialog_placement.h"
 #include "form_controls.h"
@@ -15,7 +17,6 @@
 #include <QPushButton>
 #include <QValidator>
 
-#include <cassert>
 #include <initializer_list>
 
 namespace lumbra {
@@ -50,7 +51,7 @@ public:
 Tname_enter::Tname_enter(QWidget* main_window)
     : QDialog(main_window), main_window_(main_window)
 {
-    assert(main_window != nullptr);
+    LUMBRA_ASSERT(main_window != nullptr);
     setObjectName(QStringLiteral("name_enter"));
     setFont(dialog_font::dialogs());
     // Created in this order so that Tab walks down the form.

@@ -4,8 +4,10 @@
 #include "main_window.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QIcon>
@@ -15,6 +17,7 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include "about_box_layout.h"
 #include "animation_timers.h"
 #include "assertion.h"
 #include "confirm_layout.h"
@@ -22,9 +25,11 @@
 #include "enter_hall_of_fame.h"
 #include "board_view.h"
 #include "game_over.h"
+#include "hall_of_fame_messages.h"
 #include "graphics_library.h"
 #include "highscores.h"
 #include "library_acceptance.h"
+#include "library_messages.h"
 #include "lumbra_config.h"
 #include "program_text.h"
 #include "main_window_layout.h"
@@ -33,8 +38,8 @@
 #include "shipped_files.h"
 #include "sound_player.h"
 #include "startup_library.h"
-#include "startup_messages.h"
 #include "spiel.h"
+#include "startup_messages.h"
 #include "tabout_box.h"
 #include "tautosave_notify1.h"
 #include "tconfirm1.h"
@@ -202,6 +207,23 @@ bool TForm1::init()
     return true;
 }
 
+void TForm1::stop_starting()
+{
+    start_stopped_ = true;
+    if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        dialog->reject();
+    }
+}
+
+void TForm1::show_start_up_dialog(QDialog& dialog)
+{
+    if (start_stopped_) {
+        dialog.reject();
+        return;
+    }
+    dialog.exec();
+}
+
 bool TForm1::restore_game()
 {
     if (!menu_.AutosaveGame->isChecked()) {
@@ -214,30 +236,31 @@ bool TForm1::restore_game()
     if (!take_over_saved_game(saved, *engine_)) {
         return false;
     }
-    // Taken over once: a second start without a new save starts a new game,
-    // even if this run is killed.
-    for (const int line : {SettingsStore::saved_kinds, SettingsStore::saved_colours,
-                           SettingsStore::saved_score, SettingsStore::saved_extra}) {
-        settings_.set_line(line, QString());
-    }
-    save_settings();
     engine_->update_cursors();
     board_->report_score();
     if (settings_.flag(SettingsStore::autosave_notice)) {
         Tautosave_notify1 notice(this);
         connect(&notice, &Tautosave_notify1::notice_switched, this,
                 [this](bool show_again) { settings_.set_flag(SettingsStore::autosave_notice, show_again); });
-        notice.exec();
+        show_start_up_dialog(notice);
     }
+    // Taken over once: a second start without a new save starts a new game,
+    // even if this run is killed. Only now, when the game is about to run:
+    // a start that ends before keeps the game stored.
+    if (start_stopped_) {
+        return true;
+    }
+    for (const int line : {SettingsStore::saved_kinds, SettingsStore::saved_colours,
+                           SettingsStore::saved_score, SettingsStore::saved_extra}) {
+        settings_.set_line(line, QString());
+    }
+    save_settings();
     return true;
 }
 
 void TForm1::autosave_game()
 {
-    // A game whose score went into the hall of fame is over, even when the
-    // program ends before the next board is laid: the next start must not
-    // bring it back to end it again.
-    const SavedGame saved = score_entered_ ? SavedGame{} : saved_game_of(*engine_);
+    const SavedGame saved = saved_game_of(*engine_);
     settings_.set_line(SettingsStore::saved_kinds, saved.kinds);
     settings_.set_line(SettingsStore::saved_colours, saved.colours);
     settings_.set_line(SettingsStore::saved_score, saved.score);
@@ -249,8 +272,8 @@ void TForm1::save_hall_of_fame()
     if (dialogs_.highscores == nullptr || dialogs_.highscores->hall_of_fame().save()) {
         return;
     }
-    QMessageBox::warning(this, program_text(startup_messages::hall_of_fame_caption),
-                         program_text(startup_messages::hall_of_fame_not_saved));
+    QMessageBox::warning(this, program_text(hall_of_fame_messages::caption),
+                         program_text(hall_of_fame_messages::closing_save_failed));
 }
 
 void TForm1::shutdown()
@@ -315,7 +338,7 @@ bool TForm1::load_graphics()
         .show_colour_warning =
             [this] {
                 Tcd_warning1 warning(this);
-                warning.exec();
+                show_start_up_dialog(warning);
                 return warning.never_warn_again();
             },
     });
@@ -323,7 +346,9 @@ bool TForm1::load_graphics()
         settings_.set_flag(SettingsStore::depth_warning, *chosen.warn_again);
     }
     if (chosen.library == nullptr) {
-        QMessageBox::critical(nullptr, program_text(startup_messages::resources_caption), chosen.missing_text);
+        QMessageBox missing(QMessageBox::Critical, program_text(startup_messages::resources_caption),
+                            chosen.missing_text, QMessageBox::Ok);
+        show_start_up_dialog(missing);
         return false;
     }
     use_library(std::move(chosen.library));
@@ -342,26 +367,26 @@ void TForm1::LoadAdditionalGraphics1Click()
     }
     const TimersStopped stopped(*timers_);
     last_library_choice_ = options_.choose_library_file(this, last_library_choice_);
+    // Nothing chosen yet: the player cancelled the first file dialog.
+    if (last_library_choice_.isEmpty()) {
+        return;
+    }
     std::unique_ptr<GraphicsLibrary> library = GraphicsLibrary::open(last_library_choice_);
-    if (library == nullptr || !usable_as_additional(*library)) {
+    QString refusal;
+    if (library == nullptr) {
+        refusal = program_text(library_messages::not_a_library)
+                      .arg(QDir::toNativeSeparators(last_library_choice_));
+    } else {
+        usable_as_additional(*library, &refusal);
+    }
+    if (!refusal.isEmpty()) {
+        QMessageBox::warning(this, program_text(library_messages::refused_caption), refusal);
         return;
     }
     use_library(std::move(library));
-    reload_pictures();
+    engine_->redraw();
     settings_.set_line(SettingsStore::additional_library, last_library_choice_);
     reload_dialog_pictures();
-}
-
-void TForm1::reload_pictures()
-{
-    for (int n = 0; n < layout::board_squares; ++n) {
-        engine_->set_field(n, engine_->squares[static_cast<std::size_t>(n)].color);
-    }
-    for (int i = 0; i < layout::preview_squares; ++i) {
-        const Square& next = engine_->preview[static_cast<std::size_t>(engine_->preview_pos)];
-        engine_->set_preview(next.color, next.joker_type);
-    }
-    engine_->score_display->set_value(engine_->score_display->get_value());
 }
 
 void TForm1::reload_dialog_pictures()
@@ -439,8 +464,7 @@ void TForm1::enter_hall_of_fame()
         return;
     }
     lumbra::enter_hall_of_fame(engine_->score_display->get_value(), *dialogs_.name_enter,
-                               *dialogs_.highscores, [this] { score_entered_ = true; });
-    score_entered_ = false;
+                               *dialogs_.highscores, [this] { engine_->score_entered(); });
 }
 
 std::int64_t TForm1::clock_seconds() const
@@ -507,25 +531,23 @@ void TForm1::HighsClick()
 
 void TForm1::toggle_beginner_mode()
 {
-    // The menu has already flipped the tick; it follows the mode instead.
-    const bool was_difficult = !engine_->regular_mode;
-    menu_.beginner_mode1->setChecked(was_difficult);
-    // Closing the question with its close box counts as "Yes".
-    if (dialogs_.confirm->exec() == confirm_layout::no_result) {
+    // The menu has already flipped the tick; it follows the engine's mode.
+    menu_.beginner_mode1->setChecked(!engine_->regular_mode);
+    // Only "Yes" changes the mode; the close box and Escape back out.
+    if (dialogs_.confirm->exec() != confirm_layout::yes_result) {
         return;
     }
-    dialogs_.highscores->drop_internet_page();
-    engine_->regular_mode = !engine_->regular_mode;
-    menu_.beginner_mode1->setChecked(!was_difficult);
     // The game ends in the hall of fame of the mode it was played in; only
-    // then do the two tables change places and the new mode count. A
-    // program that ends behind the game's end keeps that game in its mode.
-    engine_->end_game();
-    if (ended_) {
+    // then does the new mode count. A game that goes on (a row among its
+    // last drops), or a program that ends behind the game's end, keeps its
+    // mode.
+    if (!engine_->change_mode() || ended_) {
         return;
     }
-    dialogs_.highscores->game_mode_changed();
-    settings_.set_flag(SettingsStore::regular_mode, was_difficult);
+    const bool regular = engine_->regular_mode;
+    menu_.beginner_mode1->setChecked(!regular);
+    dialogs_.highscores->use_mode(regular);
+    settings_.set_flag(SettingsStore::regular_mode, regular);
     // The mode is stored at once, not only at shutdown.
     save_settings();
 }
@@ -543,7 +565,7 @@ void TForm1::RulesClick()
 
 void TForm1::AboutClick()
 {
-    about_box_->setWindowTitle(QStringLiteral("About Lumbra"));
+    about_box_->setWindowTitle(program_text(about_box_layout::caption));
     about_box_->exec();
 }
 
@@ -567,17 +589,8 @@ void TForm1::Lightning1Click()
 
 void TForm1::CursorSettingClick()
 {
-    const bool standard = menu_.CursorSetting->isChecked();
-    settings_.set_flag(SettingsStore::standard_cursor, standard);
-    if (standard) {
-        // The engine leaves a square's cursor alone while the setting is on.
-        for (Square& square : engine_->squares) {
-            square.cursor = 0;
-            board_->show_cursor(square);
-        }
-    } else {
-        engine_->update_cursors();
-    }
+    settings_.set_flag(SettingsStore::standard_cursor, menu_.CursorSetting->isChecked());
+    engine_->update_cursors();
 }
 
 void TForm1::Turn_Off_Sound1Click()

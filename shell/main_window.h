@@ -12,6 +12,7 @@
 #include "start_options.h"
 
 class QAction;
+class QDialog;
 
 namespace lumbra {
 
@@ -60,6 +61,11 @@ public:
     // graphics library can be opened (the player has been told); the program
     // then ends without shutdown().
     bool init();
+
+    // A request to end the program that came before the game runs: the
+    // start-up dialog showing gives way, and no later one shows, so that the
+    // start ends at once in the shutdown.
+    void stop_starting();
 
     // The dialogs the program entry creates once for the whole run, after
     // init(). The window owns them from then on.
@@ -133,11 +139,13 @@ private:
     void save_settings();
     bool load_graphics();
     void use_library(std::unique_ptr<GraphicsLibrary> library);
-    void reload_pictures();
     void reload_dialog_pictures();
     bool restore_game();
     void autosave_game();
     void save_hall_of_fame();
+    // Shows a dialog of the start-up modally, unless the start was asked to
+    // stop; then it is rejected without showing.
+    void show_start_up_dialog(QDialog& dialog);
     void shutdown();
 
     StartOptions options_;
@@ -156,9 +164,8 @@ private:
     bool running_ = false;
     // The shutdown has run: the program is ending.
     bool ended_ = false;
-    // The ended game's score is in the hall of fame; its new board is not
-    // laid yet.
-    bool score_entered_ = false;
+    // The start was asked to stop (a signal, a logout) before the game ran.
+    bool start_stopped_ = false;
 };
 
 }  // namespace lumbra

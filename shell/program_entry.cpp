@@ -4,7 +4,6 @@
 #include "program_entry.h"
 
 #include <QApplication>
-#include <QDialog>
 
 #include <cstdlib>
 
@@ -31,12 +30,11 @@ int run_program(StartOptions options)
                 QCoreApplication::exit(0);
                 return;
             }
-            // A dialog of the start-up (a missing library, the colour-depth
-            // warning, the restored-game notice) gives way; the start then
-            // ends in the shutdown below, so a restored game is saved again.
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                dialog->reject();
-            }
+            // The dialogs of the start-up (a missing library, the colour-depth
+            // warning, the restored-game notice) give way, the one showing
+            // and every later one; the start then ends in the shutdown
+            // below, so a restored game is saved again.
+            window.stop_starting();
         });
         if (!window.init()) {
             return EXIT_FAILURE;

@@ -55,9 +55,12 @@ bool is_score_text(const QString& text)
 SavedGame saved_game_of(const Spielklasse& game)
 {
     SavedGame saved;
-    for (const Square& square : game.squares) {
-        saved.kinds += QString::number(square.joker_type);
-        saved.colours += QString::number(square.color == empty_code ? 0 : rest_code(square.color));
+    if (game.final_score_entered()) {
+        return saved;
+    }
+    for (int n = 0; n < Kaestchen; ++n) {
+        saved.kinds += QString::number(game.settled_kind(n));
+        saved.colours += QString::number(game.settled_code(n));
     }
     saved.score = QString::number(game.score_display->get_value());
     saved.extra = QString::number(game.pending_extra);
@@ -70,14 +73,8 @@ bool take_over_saved_game(const SavedGame& saved, Spielklasse& game)
         !is_score_text(saved.score)) {
         return false;
     }
-    // The kinds first, so that a special stone shows the picture of its kind.
     for (int n = 0; n < Kaestchen; ++n) {
-        game.squares[static_cast<std::size_t>(n)].joker_type = digit_value(saved.kinds[n]);
-    }
-    for (int n = 0; n < Kaestchen; ++n) {
-        const int stone = digit_value(saved.colours[n]);
-        game.squares[static_cast<std::size_t>(n)].color = stone;
-        game.set_field(n, stone);
+        game.restore_square(n, digit_value(saved.kinds[n]), digit_value(saved.colours[n]));
     }
     game.score_display->set_value(saved.score.toInt());
     game.pending_extra = owed_stones(saved.extra);

@@ -27,11 +27,13 @@ bool is_board_text(const QString& text);
 // Digits only, of a value below 5000.
 bool is_score_text(const QString& text);
 
-// The game on `game`'s board, as it is to be kept.
+// The game on `game`'s board, as it is to be kept: every stone at rest, a
+// row that has scored gone. Nothing (all lines empty) for a game whose final
+// score is in the hall of fame already.
 SavedGame saved_game_of(const Spielklasse& game);
 
-// Puts a kept game back on `game`'s board: kinds, stones (through set_field,
-// so they show), score and owed stones. A game whose board lines or score
+// Puts a kept game back on `game`'s board: kinds, stones (so they show),
+// score and owed stones. A game whose board lines or score
 // fail the tests above is refused and nothing changes; then it returns false.
 // No row is checked and nothing else of the engine changes.
 bool take_over_saved_game(const SavedGame& saved, Spielklasse& game);

@@ -3,6 +3,8 @@
 
 #include "tabout_box.h"
 
+#include "assertion.h"
+
 #include "about_box_layout.h"
 #include "dialog_font.h"
 #include "dialog_frame.h"
@@ -15,7 +17,6 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include <cassert>
 
 namespace lumbra {
 namespace {
@@ -31,7 +32,7 @@ Tabout_box::Tabout_box(QWidget* main_window, QString version_text,
       version_text_(std::move(version_text)),
       title_picture_(std::move(title_picture))
 {
-    assert(main_window != nullptr);
+    LUMBRA_ASSERT(main_window != nullptr);
     setObjectName(QStringLiteral("about_box"));
     setWindowTitle(program_text(layout::caption));
     setFont(dialog_font::designed(dialog_font::ms_sans_serif, layout::label_font_pixels));

@@ -3,17 +3,17 @@
 
 #include "tconfirm1.h"
 
+#include "assertion.h"
+
 #include "confirm_layout.h"
 #include "dialog_font.h"
 #include "dialog_frame.h"
 #include "dialog_placement.h"
 #include "placed_controls.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
-#include <cassert>
 
 namespace lumbra {
 namespace {
@@ -24,7 +24,7 @@ namespace layout = confirm_layout;
 
 TConfirm1::TConfirm1(QWidget* main_window) : QDialog(main_window), main_window_(main_window)
 {
-    assert(main_window != nullptr);
+    LUMBRA_ASSERT(main_window != nullptr);
     setObjectName(QStringLiteral("Confirm1"));
     setWindowTitle(program_text(layout::caption));
     setFont(dialog_font::dialogs());
@@ -49,21 +49,18 @@ void TConfirm1::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-void TConfirm1::keyPressEvent(QKeyEvent* event)
+void TConfirm1::reject()
 {
-    // The dialog has no cancel button, and Escape must not count as the "Yes"
-    // that closing the window means: only the two buttons and the close box
-    // answer it.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    // Backing out (the close box, Escape) ends no game: it is the "No".
+    done(layout::no_result);
 }
 
 void TConfirm1::FormShow()
 {
     place_beside(*this, *main_window_, layout::offset_from_main_window);
+    // Every showing opens on "Yes", as the first did, whichever button the
+    // last showing left the focus on.
+    Button1->setFocus();
 }
 
 void TConfirm1::Button1Click()

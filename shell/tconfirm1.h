@@ -11,8 +11,8 @@ class QPushButton;
 namespace lumbra {
 
 // Asks before the game mode changes, since the change ends the running game.
-// exec() returns 2 for "Yes" and 1 for "No"; the close box gives neither, and
-// the caller treats it as "Yes".
+// exec() returns 2 for "Yes" and 1 for "No"; the close box and Escape back
+// out, as "No" does.
 class TConfirm1 : public QDialog {
     Q_OBJECT
 
@@ -22,7 +22,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+
+public slots:
+    void reject() override;
 
 private slots:
     void Button1Click();

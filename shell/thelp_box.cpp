@@ -3,6 +3,8 @@
 
 #include "thelp_box.h"
 
+#include "assertion.h"
+
 #include "dialog_font.h"
 #include "dialog_frame.h"
 #include "dialog_placement.h"
@@ -18,7 +20,6 @@
 #include <QScrollArea>
 #include <QUrl>
 
-#include <cassert>
 
 namespace lumbra {
 namespace {
@@ -43,7 +44,7 @@ QStringList rules_with_product_lines(const QString& version_text)
 Thelp_box::Thelp_box(QWidget* main_window, const QString& version_text, QString manual_path)
     : QDialog(main_window), main_window_(main_window), manual_path_(std::move(manual_path))
 {
-    assert(main_window != nullptr);
+    LUMBRA_ASSERT(main_window != nullptr);
     setObjectName(QStringLiteral("help_box"));
     setWindowTitle(program_text(layout::caption));
     setFont(dialog_font::dialogs());

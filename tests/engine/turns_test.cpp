@@ -136,6 +136,29 @@ TEST_F(EndGame, ends_a_vanishing_so_that_it_spares_the_new_stones)
     EXPECT_EQ(game.score_display->get_value(), 0);
 }
 
+// A row whose points are counted is gone when the game-over dialog shows:
+// the final board never shows, keeps or brings back its stones, dynamite's
+// swept balls included.
+TEST_F(EndGame, the_final_board_holds_no_stone_of_a_row_that_scored)
+{
+    setup({"RRRRd....", ".........", "R...G...."});
+    ASSERT_TRUE(game.check_lines(marked));
+    game.vanish_step();
+    std::vector<std::string> final_board;
+    std::vector<int> settled;
+    window.on_game_over = [&] {
+        final_board = rows(3);
+        for (int n = 0; n < 27; ++n) {
+            settled.push_back(game.settled_code(n) * 10 + game.settled_kind(n));
+        }
+    };
+    ASSERT_TRUE(game.end_game());
+    EXPECT_EQ(final_board, (std::vector<std::string>{".........", ".........", "....G...."}));
+    std::vector<int> expected(27, 0);
+    expected[at(2, 4)] = 20;
+    EXPECT_EQ(settled, expected);
+}
+
 TEST_F(EndGame, stones_a_turn_still_owes_drop_onto_the_new_board)
 {
     fill_without_rows(79);

@@ -145,7 +145,7 @@ TEST_F(EnterHallOfFame, ASaveThatFailsIsReportedAndTheEntryStillShown)
 
 TEST_F(EnterHallOfFame, TheNextEntryOffersTheNameTypedLast)
 {
-    highscores.game_mode_changed();
+    highscores.use_mode(!highscores.regular_mode());
     expect_name_then_list(QStringLiteral("Łukasz"));
     ASSERT_TRUE(enter_hall_of_fame(200, name_dialog, highscores));
     player.expect<Tname_enter>([](Tname_enter& dialog) {
@@ -165,10 +165,10 @@ TEST_F(EnterHallOfFame, TheNextEntryOffersTheNameTypedLast)
 
 TEST_F(EnterHallOfFame, AGameOfTheOtherModeEntersItsOwnList)
 {
-    highscores.game_mode_changed();
+    highscores.use_mode(!highscores.regular_mode());
     expect_name_then_list(QStringLiteral("Hard"));
     ASSERT_TRUE(enter_hall_of_fame(160, name_dialog, highscores));
-    highscores.game_mode_changed();
+    highscores.use_mode(!highscores.regular_mode());
     EXPECT_EQ(highscores.hall_of_fame().lines().value(0), QStringLiteral("1.    150      Vex"));
     EXPECT_EQ(highscores.hall_of_fame().lines().value(20),
               QStringLiteral("1.    160       Hard"));

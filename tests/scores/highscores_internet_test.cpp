@@ -118,7 +118,7 @@ protected:
     void while_shown(bool regular_mode, const std::function<void()>& clicks)
     {
         if (dialog.regular_mode() != regular_mode)
-            dialog.game_mode_changed();
+            dialog.use_mode(!dialog.regular_mode());
         // Runs from the dialog's own event loop, once it shows.
         QTimer::singleShot(0, &dialog, [&] {
             clicks();
@@ -305,7 +305,7 @@ TEST_F(HighscoresInternet, ModeChangeDropsTheHeldPage)
     serve_rows(falling_rows());
     while_shown(true, [&] { fetch(); });
 
-    dialog.game_mode_changed();
+    dialog.use_mode(!dialog.regular_mode());
     while_shown(false, [] {});
 
     EXPECT_TRUE(dialog.page_lines().isEmpty());
@@ -534,7 +534,7 @@ TEST_F(HighscoresInternet, AddressAndCountryAreAskedWithTheNameDialog)
 
 TEST_F(HighscoresInternet, DifficultModeHasItsOwnSubjectAndFirstLine)
 {
-    dialog.game_mode_changed();
+    dialog.use_mode(!dialog.regular_mode());
     ready_to_post({row(300, QStringLiteral("Ann"))});
     will_type(QStringLiteral("ann@example.org"), QStringLiteral("Peru"));
     will_read_message();

@@ -55,7 +55,7 @@ protected:
     Seen show(bool regular_mode)
     {
         if (dialog->regular_mode() != regular_mode)
-            dialog->game_mode_changed();
+            dialog->use_mode(!dialog->regular_mode());
         Seen seen;
         ModalPlayer player;
         player.expect<THighscores>([&](THighscores& shown) {
@@ -149,7 +149,7 @@ TEST_F(Highscores, ShowsAllTwentyNineLinesOfTheHallOfFame)
 TEST_F(Highscores, AfterAModeChangeTheOtherListComesFirst)
 {
     dialog->hall_of_fame().insert(0, 300, QStringLiteral("Ann"));
-    dialog->game_mode_changed();
+    dialog->use_mode(!dialog->regular_mode());
     const Seen seen = show(false);
     EXPECT_EQ(seen.memo[0], QStringLiteral("1.    150      Vex"));
     EXPECT_EQ(seen.memo[20], QStringLiteral("1.    300       Ann"));

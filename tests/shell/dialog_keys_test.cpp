@@ -318,7 +318,7 @@ const KeyCase key_cases[] = {
     {"confirm_return_is_yes", &confirm, {enter}, 2},
     {"confirm_tab_return_is_no", &confirm, {tab, enter}, 1},
     {"confirm_tab_space_is_no", &confirm, {tab, space}, 1},
-    {"confirm_escape_answers_nothing", &confirm, {escape}, std::nullopt},
+    {"confirm_escape_is_no", &confirm, {escape}, 1},
     {"autosave_notify_return_is_ok", &autosave_notify, {enter}, 1},
     {"autosave_notify_space_is_ok", &autosave_notify, {space}, 1},
     {"autosave_notify_tab_space_ticks_the_box", &autosave_notify, {tab, space}, std::nullopt, box_ticked},

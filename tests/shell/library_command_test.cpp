@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMessageBox>
@@ -14,12 +15,16 @@
 #include "board_view.h"
 #include "game_over.h"
 #include "graphics_library.h"
+#include "library_builder.h"
 #include "spiel.h"
 #include "tabout_box.h"
 #include "tload_libraries.h"
 #include "tmy_image.h"
 #include "window_fixture.h"
 
+#include <functional>
+#include <ostream>
+#include <string>
 #include <vector>
 
 namespace lumbra {
@@ -123,23 +128,86 @@ INSTANTIATE_TEST_SUITE_P(LibraryCommand, DialogPictures,
                                          MissingDialogPicture{"next", true, false}),
                          [](const auto& info) { return std::string(info.param.missing); });
 
-TEST_F(LibraryCommand, AFileThatIsNoLibraryChangesNothing)
+// A refused library changes nothing, and the player is told why in words
+// the library's author can act on.
+struct RefusedLibrary {
+    const char* name;
+    std::function<QString(const QString& folder)> make;
+    const char* told;
+};
+
+void PrintTo(const RefusedLibrary& library, std::ostream* out) { *out << library.name; }
+
+class RefusedLibraries : public LibraryCommand, public testing::WithParamInterface<RefusedLibrary> {
+protected:
+    // Runs the command past the explaining dialog and returns the text of
+    // the message box it then shows, empty when it shows none.
+    QString message_of_the_command()
+    {
+        QString told;
+        when_modal([&told](QWidget& dialog) {
+            auto* explain = qobject_cast<Tload_libraries*>(&dialog);
+            ASSERT_NE(explain, nullptr);
+            when_modal([&told](QWidget& shown) {
+                if (auto* box = qobject_cast<QMessageBox*>(&shown)) {
+                    told = box->windowTitle() + QLatin1Char('\n') + box->text();
+                }
+                shown.close();
+            });
+            explain->go_on_button().click();
+        });
+        window().LoadAdditionalGraphics1Click();
+        return told;
+    }
+};
+
+TEST_P(RefusedLibraries, ChangeNothingAndSayWhy)
 {
     const QString before = window().library().file_path();
-    chosen_library = QDir(settings_folder.path()).filePath(QStringLiteral("not-a-library.lgr"));
-    QFile file(chosen_library);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("this is a text file, not a graphics library\n");
-    file.close();
-
-    load_additional_graphics();
-
+    chosen_library = GetParam().make(settings_folder.path());
+    const QString told = message_of_the_command();
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Graphics library not loaded\n"))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QString::fromUtf8(GetParam().told))) << told.toStdString();
+    EXPECT_TRUE(told.contains(QFileInfo(chosen_library).fileName())) << told.toStdString();
     EXPECT_EQ(window().library().file_path(), before);
     EXPECT_EQ(window().settings().line(SettingsStore::additional_library), QStringLiteral("1"));
     EXPECT_TRUE(window().timers().move_timer().isActive());
     EXPECT_TRUE(window().timers().highlight_timer().isActive());
     EXPECT_EQ(window().game().count_stones(), 3);
 }
+
+QString text_file(const QString& folder)
+{
+    const QString path = QDir(folder).filePath(QStringLiteral("not-a-library.lgr"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("this is a text file, not a graphics library\n");
+    return path;
+}
+
+QString library_with_a_small_red_ball(const QString& folder)
+{
+    QList<fixture::LibraryFile> files = fixture::complete_library_files(Qt::darkGreen);
+    for (fixture::LibraryFile& file : files) {
+        if (file.name == QStringLiteral("red0005.png")) {
+            file.bytes = fixture::png_bytes({32, 32}, Qt::red);
+        }
+    }
+    return fixture::build_library(folder, QStringLiteral("small-red.lgr"), files);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LibraryCommand, RefusedLibraries,
+    testing::Values(
+        RefusedLibrary{"not_a_library", text_file, "cannot be read as a Lumbra graphics library"},
+        RefusedLibrary{"without_empty",
+                       [](const QString&) {
+                           return test_library(QStringLiteral("no-empty.lgr"), 3, {QStringLiteral("empty")});
+                       },
+                       "lacks the picture \"empty\""},
+        RefusedLibrary{"picture_of_the_wrong_size", library_with_a_small_red_ball,
+                       "the picture \"red0005\" is 32 x 32 pixels instead of 40 x 40"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LibraryCommand, CancelledBeforeAnyChoiceLoadsNothing)
 {

@@ -147,6 +147,30 @@ TEST_F(MenuCommands, NoToTheModeChangeChangesNothing)
     EXPECT_EQ(stored_line(7), stored_mode);
 }
 
+// A row among the last drops (here through square 0, which a free drop slot
+// names) lets the game go on: then the mode does not change either, nor the
+// tick, the stored mode or the order of the halls of fame.
+TEST_F(MenuCommands, AModeChangeThatTheBoardDeclinesChangesNoMode)
+{
+    set_board({"RRRRR...."});
+    game().score_display->set_value(40);
+    const QString stored_mode = stored_line(7);
+    const QStringList lines = hall_lines();
+    Answers answers;
+    answers.then(press("Button1"));
+    change_mode(answers);
+
+    EXPECT_TRUE(answers.all_given());
+    EXPECT_EQ(answers.shown(), QStringList{QStringLiteral("TConfirm1")});
+    EXPECT_EQ(game().score_display->get_value(), 43);
+    EXPECT_TRUE(game().regular_mode);
+    EXPECT_FALSE(window().menu().beginner_mode1->isChecked());
+    EXPECT_TRUE(highscores().regular_mode());
+    EXPECT_EQ(hall_lines(), lines);
+    EXPECT_EQ(window().settings().line(SettingsStore::regular_mode), QStringLiteral("1"));
+    EXPECT_EQ(stored_line(7), stored_mode);
+}
+
 TEST_F(MenuCommands, YesEndsTheGameAndExchangesTheTables)
 {
     highscores().hall_of_fame().insert(0, 999, QStringLiteral("Regular Champion"));
@@ -166,13 +190,17 @@ TEST_F(MenuCommands, YesEndsTheGameAndExchangesTheTables)
     EXPECT_EQ(stored_line(7), QStringLiteral("0"));
 }
 
-TEST_F(MenuCommands, ClosingTheQuestionCountsAsYes)
+// Backing out of the question is its "No": the game and the mode stay.
+TEST_F(MenuCommands, ClosingTheQuestionBacksOut)
 {
+    const int stones = game().count_stones();
     Answers answers;
-    answers.then([](QWidget& dialog) { dialog.close(); }).then(close_game_over);
+    answers.then([](QWidget& dialog) { dialog.close(); });
     change_mode(answers);
     EXPECT_TRUE(answers.all_given());
-    EXPECT_FALSE(game().regular_mode);
+    EXPECT_TRUE(game().regular_mode);
+    EXPECT_FALSE(window().menu().beginner_mode1->isChecked());
+    EXPECT_EQ(game().count_stones(), stones);
 }
 
 TEST_F(MenuCommands, TwoModeChangesBringEverythingBack)

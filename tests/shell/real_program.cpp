@@ -40,7 +40,7 @@ void RealProgram::SetUp()
     // and other programs starting X servers at once never collide.
     xvfb_.setProgram(tool("Xvfb"));
     xvfb_.setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                        QStringLiteral("0"), QStringLiteral("800x600x24"), QStringLiteral("-nolisten"),
+                        QStringLiteral("0"), screen_, QStringLiteral("-nolisten"),
                         QStringLiteral("tcp"),
                         // A restarted program must find the server as the
                         // last one left it, not resetting itself.
@@ -162,12 +162,12 @@ QString RealProgram::hall_of_fame_line(int value) const
     return unscrambled(settings.value(QStringLiteral("hi/%1").arg(value)).toString());
 }
 
-void RealProgram::prepare_saved_game(const QString& colours, int score)
+void RealProgram::prepare_saved_game(const QString& colours, int score, bool notice)
 {
     QStringList lines = SettingsStore::first_run_lines({0, 0});
     lines[SettingsStore::sound_on] = QStringLiteral("0");
     lines[SettingsStore::autosave] = QStringLiteral("1");
-    lines[SettingsStore::autosave_notice] = QStringLiteral("0");
+    lines[SettingsStore::autosave_notice] = notice ? QStringLiteral("1") : QStringLiteral("0");
     lines[SettingsStore::saved_kinds] = QString(colours.size(), QLatin1Char('0'));
     lines[SettingsStore::saved_colours] = colours;
     lines[SettingsStore::saved_score] = QString::number(score);

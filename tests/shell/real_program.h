@@ -52,14 +52,17 @@ protected:
     SettingsStore stored_settings();
 
     // Settings of a silent game autosaved with `colours` (81 digits: 0
-    // empty, 1..7 a colour) and `score`, restored without a notice.
-    void prepare_saved_game(const QString& colours, int score);
+    // empty, 1..7 a colour) and `score`, restored without a notice unless
+    // `notice` asks for one.
+    void prepare_saved_game(const QString& colours, int score, bool notice = false);
     // The settings file the program reads.
     QString settings_file() const;
     // Hall-of-fame line `value` (1 to 29) as the program stored it.
     QString hall_of_fame_line(int value) const;
 
     QTemporaryDir home_;
+    // The X server's screen, width x height x depth; set before SetUp().
+    QString screen_ = QStringLiteral("800x600x24");
     QString display_;
     QProcessEnvironment environment_;
     QProcess xvfb_;

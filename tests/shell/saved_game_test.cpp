@@ -56,6 +56,25 @@ TEST_F(SavedGameTest, StonesInMotionAreKeptAtRest)
     EXPECT_EQ(saved.kinds.mid(10, 3), QStringLiteral("002"));
 }
 
+// A row that has scored is gone from the kept game while it still
+// vanishes: its points are in the score, so its stones, and the balls its
+// dynamite bar swept, never come back as balls.
+TEST_F(SavedGameTest, ARowThatScoredIsNotKeptWhileItVanishes)
+{
+    for (const int n : {36, 37, 38, 39}) {
+        game.set_field(n, 1);
+    }
+    square(40).joker_type = dynamite;
+    game.set_field(40, special_stone);
+    game.set_field(0, 1);   // a red ball the dynamite sweeps
+    game.set_field(50, 2);  // a green ball that stays
+    ASSERT_TRUE(game.check_lines(40));
+    const SavedGame saved = saved_game_of(game);
+    EXPECT_EQ(saved.colours, repeated('0', 50) + QStringLiteral("2") + repeated('0', 30));
+    EXPECT_EQ(saved.kinds, repeated('0', 81));
+    EXPECT_EQ(saved.score, QString::number(game.score_display->get_value()));
+}
+
 TEST_F(SavedGameTest, AKeptGameComesBackAtRestAndShows)
 {
     lay_out_known_board();

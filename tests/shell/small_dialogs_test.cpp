@@ -80,22 +80,34 @@ TEST_F(SmallDialogs, ConfirmationAnswersTwoForYesAndOneForNo)
     EXPECT_EQ(confirm.result(), 1);
 }
 
-TEST_F(SmallDialogs, ConfirmationClosedByItsCloseBoxGivesNeitherAnswer)
+// Backing out of the question, by its close box or Escape, is its "No".
+TEST_F(SmallDialogs, ConfirmationClosedByItsCloseBoxOrEscapeAnswersNo)
 {
     TConfirm1 confirm(&main_window);
     confirm.show();
     confirm.close();
     EXPECT_FALSE(confirm.isVisible());
-    EXPECT_EQ(confirm.result(), 0);
-}
+    EXPECT_EQ(confirm.result(), 1);
 
-TEST_F(SmallDialogs, EscapeDoesNotAnswerTheConfirmation)
-{
-    TConfirm1 confirm(&main_window);
     confirm.show();
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QApplication::sendEvent(&confirm, &escape);
-    EXPECT_TRUE(confirm.isVisible());
+    EXPECT_FALSE(confirm.isVisible());
+    EXPECT_EQ(confirm.result(), 1);
+}
+
+TEST_F(SmallDialogs, EveryShowingOfTheConfirmationOpensOnYes)
+{
+    TConfirm1 confirm(&main_window);
+    auto* yes = control<QPushButton>(confirm, "Button1");
+    auto* no = control<QPushButton>(confirm, "Button2");
+    confirm.show();
+    QApplication::setActiveWindow(&confirm);
+    EXPECT_EQ(confirm.focusWidget(), yes);
+    no->setFocus();
+    confirm.hide();
+    confirm.show();
+    EXPECT_EQ(confirm.focusWidget(), yes);
 }
 
 TEST_F(SmallDialogs, RulesBeginWithTheProductLineAndEndWithWebSiteAndContact)
