@@ -3,27 +3,17 @@
 
 #include "entry_rules.h"
 
+#include "unicode_names.h"
+
 #include <QList>
 
 namespace lumbra::keeper {
-namespace {
-
-bool dropped(char32_t c)
-{
-    // Controls, line and paragraph breaks, and the bidirectional overrides
-    // and isolates that would let a name turn the rows around it.
-    const QChar::Category category = QChar::category(c);
-    return category == QChar::Other_Control || category == QChar::Separator_Line ||
-           category == QChar::Separator_Paragraph || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
-}
-
-}  // namespace
 
 QString clean_text(const QString& text, int longest)
 {
     QList<uint> kept;
     for (uint c : text.toUcs4()) {
-        if (!dropped(c))
+        if (!moves_text(c))
             kept.append(c);
     }
     QString cleaned = QString::fromUcs4(reinterpret_cast<const char32_t*>(kept.constData()), kept.size()).simplified();
@@ -39,6 +29,8 @@ QString entry_problem(qint64 points, const QString& name, const RuleConfig& rule
         return QStringLiteral("points outside %1 to %2").arg(rules.min_points).arg(rules.max_points);
     if (name.isEmpty())
         return QStringLiteral("no name");
+    if (is_invisible(name))
+        return QStringLiteral("no visible name");
     return {};
 }
 

@@ -10,8 +10,9 @@
 namespace lumbra::keeper {
 
 // A name or country as the keeper keeps it: control characters, line breaks
-// and the marks that reorder text removed, blanks trimmed, at most
-// `longest` characters (whole code points, so no script is cut in half).
+// and the bidirectional marks and controls that would turn a row around
+// removed, blanks trimmed, at most `longest` characters (whole code points,
+// so no script is cut in half).
 QString clean_text(const QString& text, int longest);
 
 // Why an entry of `points` under `name` (cleaned already) cannot be kept, or

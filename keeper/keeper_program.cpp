@@ -8,6 +8,9 @@
 #include "page_publisher.h"
 #include "score_mail_reader.h"
 #include "score_store.h"
+#include "shown_text.h"
+
+#include <QFileInfo>
 
 #include <sysexits.h>
 
@@ -18,7 +21,16 @@ namespace lumbra::keeper {
 namespace {
 
 const QString usage = QStringLiteral(
-    "usage: lumbra-keeper [--config FILE] deliver | pending | approve ID... | reject ID... | publish");
+    "usage: lumbra-keeper [--config FILE] deliver | pending | refused | approve ID... | reject ID... | publish"
+    " | migrate FROM-CONFIG");
+
+const QString pending = QStringLiteral("pending");
+const QString approved = QStringLiteral("approved");
+const QString rejected = QStringLiteral("rejected");
+const QString refused = QStringLiteral("refused");
+// Entries refused for this reason are looked at again when an entry is
+// rejected; stores of older keepers hold the same words.
+const QString name_holds_more = QStringLiteral("the name has as many points or more already");
 
 QByteArray read_mail(QIODevice& input)
 {
@@ -50,7 +62,10 @@ public:
     int deliver()
     {
         const ArrivedMail mail = read_score_mail(read_mail(io_.input));
-        const QString which = QStringLiteral("mail %1 from <%2>").arg(mail.message_id, mail.sender);
+        // Everything named here came from the sender; the log shows it
+        // without the controls it may hold.
+        const QString which =
+            QStringLiteral("mail %1 from <%2>").arg(shown_text(mail.message_id), shown_text(mail.sender));
         if (!mail.junk.isEmpty())
             return dropped(which, mail.junk);
         if (mail.entries.size() > config_.rules.max_entries_per_mail)
@@ -77,28 +92,36 @@ public:
                             .arg(entry.points)
                             .arg(entry.name, entry.reason.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(entry.reason)));
         io_.log(QStringLiteral("kept %1, %2 mode: %3").arg(which, mode_name(*mail.mode), told.join(QStringLiteral("; "))));
-        const bool approved = std::any_of(entries.cbegin(), entries.cend(),
-                                          [](const Submission& e) { return e.state == QLatin1StringView("approved"); });
+        const bool any_approved =
+            std::any_of(entries.cbegin(), entries.cend(), [](const Submission& e) { return e.state == approved; });
         // The mail is kept whatever happens to the page; the next publish
         // writes it.
-        if (approved)
+        if (any_approved)
             publish(store, {*mail.mode});
         return EX_OK;
     }
 
-    int pending()
+    // The entries in one state, one a line, tab-separated: id, mode, points,
+    // name, country, sender, time received, and why an entry is refused or
+    // held. Every field is shown without controls, whatever store it is
+    // read from.
+    int list(const QString& state)
     {
         ScoreStore store(config_.store);
-        for (const Submission& entry : store.with_state(QStringLiteral("pending"))) {
-            io_.out << QStringLiteral("%1\t%2\t%3\t%4\t%5\t<%6>\t%7\n")
+        for (const Submission& entry : store.with_state(state)) {
+            io_.out << QStringLiteral("%1\t%2\t%3\t%4\t%5\t<%6>\t%7\t%8\n")
                            .arg(entry.id)
                            .arg(mode_name(entry.mode))
                            .arg(entry.points)
-                           .arg(entry.name, entry.country, entry.sender, entry.received.toString(Qt::ISODate));
+                           .arg(shown_text(entry.name), shown_text(entry.country), shown_text(entry.sender),
+                                entry.received.toString(Qt::ISODate), shown_text(entry.reason));
         }
         return EX_OK;
     }
 
+    // Approving takes waiting and refused entries onto the pages; rejecting
+    // takes any entry off the queue or the pages for good, and then looks
+    // again at the entries that the name rule refused.
     int moderate(const QStringList& words, bool approve)
     {
         const std::optional<QList<qint64>> ids = ids_of(words);
@@ -108,23 +131,65 @@ public:
             return EX_USAGE;
         }
         ScoreStore store(config_.store);
-        const QString to = approve ? QStringLiteral("approved") : QStringLiteral("rejected");
-        const QList<qint64> moved = store.change_state(*ids, QStringLiteral("pending"), to);
+        QList<qint64> moved;
+        bool page_changed = false;
+        if (approve) {
+            moved = store.change_state(*ids, {pending, refused}, approved);
+            page_changed = !moved.isEmpty();
+        } else {
+            moved = store.change_state(*ids, {approved}, rejected);
+            page_changed = !moved.isEmpty();
+            moved += store.change_state(*ids, {pending, refused}, rejected);
+        }
         int result = EX_OK;
         for (qint64 id : *ids) {
             if (moved.contains(id)) {
-                io_.out << to << ' ' << id << '\n';
+                io_.out << (approve ? approved : rejected) << ' ' << id << '\n';
             } else {
-                io_.log(QStringLiteral("entry %1 is not waiting for a decision").arg(id));
+                io_.log(approve ? QStringLiteral("entry %1 is not waiting for a decision").arg(id)
+                                : QStringLiteral("entry %1 is not in the store or rejected already").arg(id));
                 result = EX_DATAERR;
             }
         }
-        if (approve && !moved.isEmpty()) {
+        if (!approve && !moved.isEmpty())
+            page_changed = reexamine(store) || page_changed;
+        if (page_changed) {
             const int published = publish(store, {Mode::regular, Mode::difficult});
             if (published != EX_OK)
                 return published;
         }
         return result;
+    }
+
+    // Copies the store that another config file names into this one's,
+    // which must hold no mail yet, and publishes from it.
+    int migrate(const QString& from_path)
+    {
+        QString problem;
+        const std::optional<KeeperConfig> from = read_config(from_path, problem);
+        if (!from) {
+            io_.log(problem);
+            return EX_TEMPFAIL;
+        }
+        // A wrong path must not make an empty store to copy from, and an
+        // empty copy would publish empty pages over the real ones.
+        if (from->store.driver == QLatin1StringView("sqlite") && !QFileInfo::exists(from->store.path)) {
+            io_.log(QStringLiteral("there is no store at %1").arg(from->store.path));
+            return EX_DATAERR;
+        }
+        ScoreStore source(from->store);
+        if (source.is_empty()) {
+            io_.log(QStringLiteral("the store of %1 holds no mail; nothing copied").arg(from_path));
+            return EX_DATAERR;
+        }
+        ScoreStore store(config_.store);
+        const qsizetype copied = store.copy_from(source);
+        if (copied < 0) {
+            io_.log(QStringLiteral("the store to copy into holds mails already; migrate fills an empty store only"));
+            return EX_DATAERR;
+        }
+        io_.out << "copied " << copied << " entries\n";
+        return publish(store, {Mode::regular, Mode::difficult});
     }
 
     int publish_all()
@@ -146,15 +211,39 @@ private:
         entry.name = clean_text(arrived.name, config_.rules.max_name_length);
         entry.country = clean_text(arrived.country, config_.rules.max_country_length);
         entry.reason = entry_problem(entry.points, entry.name, config_.rules);
-        if (entry.reason.isEmpty() && too_many_mails)
-            entry.reason = QStringLiteral("more than %1 mails from this sender in a day")
-                               .arg(config_.rules.max_mails_per_sender_per_day);
         if (entry.reason.isEmpty() && store.holds_at_least(entry.mode, entry.name, entry.points))
-            entry.reason = QStringLiteral("the name has as many points or more already");
-        entry.state = !entry.reason.isEmpty()           ? QStringLiteral("refused")
-                      : config_.pages.auto_publish ? QStringLiteral("approved")
-                                                   : QStringLiteral("pending");
+            entry.reason = name_holds_more;
+        if (!entry.reason.isEmpty()) {
+            entry.state = refused;
+        } else if (too_many_mails) {
+            // Anyone can write any sender, so a flood under a player's
+            // address is held for the moderator, never refused: it cannot
+            // keep that player's own scores out.
+            entry.state = pending;
+            entry.reason = QStringLiteral("held: more than %1 mails from this sender in a day")
+                               .arg(config_.rules.max_mails_per_sender_per_day);
+        } else {
+            entry.state = config_.pages.auto_publish ? approved : pending;
+        }
         return entry;
+    }
+
+    // Entries that the name rule refused and that no published entry now
+    // outdoes go back to the queue (or onto the pages, with auto_publish).
+    // True when one went onto the pages.
+    bool reexamine(ScoreStore& store)
+    {
+        bool published = false;
+        for (const Submission& entry : store.with_state(refused)) {
+            if (entry.reason != name_holds_more || store.holds_at_least(entry.mode, entry.name, entry.points))
+                continue;
+            const QString to = config_.pages.auto_publish ? approved : pending;
+            if (store.change_state({entry.id}, {refused}, to, QStringLiteral("")).isEmpty())
+                continue;
+            io_.out << to << ' ' << entry.id << '\n';
+            published = published || to == approved;
+        }
+        return published;
     }
 
     int publish(ScoreStore& store, const QList<Mode>& modes)
@@ -195,11 +284,12 @@ int run_keeper(const QStringList& arguments, KeeperIo& io)
         return EX_USAGE;
     }
     const QString command = words.takeFirst();
-    const bool known = command == QLatin1StringView("deliver") || command == QLatin1StringView("pending") ||
+    const bool known = command == QLatin1StringView("deliver") || command == pending || command == refused ||
                        command == QLatin1StringView("approve") || command == QLatin1StringView("reject") ||
-                       command == QLatin1StringView("publish");
+                       command == QLatin1StringView("publish") || command == QLatin1StringView("migrate");
     const bool takes_ids = command == QLatin1StringView("approve") || command == QLatin1StringView("reject");
-    if (!known || (!takes_ids && !words.isEmpty())) {
+    const qsizetype arguments_wanted = command == QLatin1StringView("migrate") ? 1 : 0;
+    if (!known || (!takes_ids && words.size() != arguments_wanted)) {
         io.log(usage);
         return EX_USAGE;
     }
@@ -216,10 +306,12 @@ int run_keeper(const QStringList& arguments, KeeperIo& io)
     try {
         if (command == QLatin1StringView("deliver"))
             return keeper.deliver();
-        if (command == QLatin1StringView("pending"))
-            return keeper.pending();
+        if (command == pending || command == refused)
+            return keeper.list(command);
         if (takes_ids)
             return keeper.moderate(words, command == QLatin1StringView("approve"));
+        if (command == QLatin1StringView("migrate"))
+            return keeper.migrate(words.first());
         return keeper.publish_all();
     } catch (const StoreUnavailable& failure) {
         io.log(QStringLiteral("the score store is not available (%1); try again later")

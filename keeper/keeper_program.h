@@ -22,11 +22,12 @@ struct KeeperIo {
     QDateTime now = QDateTime::currentDateTimeUtc();
 };
 
-// Runs one command, "[--config FILE] deliver|pending|approve ID...|
-// reject ID...|publish", and returns its sysexits code: 0 done (a delivered
-// mail kept, or dropped on purpose), 64 a wrong command line, 65 an ID that
-// is not waiting, 75 the store or config is not available (the mail server
-// keeps the mail and tries again), 73 a page could not be written.
+// Runs one command, "[--config FILE] deliver|pending|refused|approve ID...|
+// reject ID...|publish|migrate FROM-CONFIG", and returns its sysexits code:
+// 0 done (a delivered mail kept, or dropped on purpose), 64 a wrong command
+// line, 65 an ID that cannot be moved so or a store to migrate into that is
+// not empty, 75 the store or config is not available (the mail server keeps
+// the mail and tries again), 73 a page could not be written.
 int run_keeper(const QStringList& arguments, KeeperIo& io);
 
 }  // namespace lumbra::keeper

@@ -3,13 +3,20 @@
 
 #include "score_store.h"
 
+#include "unicode_names.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
 #include <atomic>
-#include <functional>
+
+#include <unistd.h>
 
 namespace lumbra::keeper {
 namespace {
@@ -31,27 +38,6 @@ QSqlDatabase database(const QString& connection)
     return QSqlDatabase::database(connection, false);
 }
 
-// Runs `work` as one transaction: committed when it returns true, rolled
-// back when it returns false or throws. Returns what `work` returned.
-bool in_transaction(const QString& connection, const std::function<bool()>& work)
-{
-    QSqlDatabase db = database(connection);
-    if (!db.transaction())
-        throw StoreUnavailable(db.lastError().text().toStdString());
-    try {
-        if (!work()) {
-            db.rollback();
-            return false;
-        }
-        if (!db.commit())
-            throw StoreUnavailable(db.lastError().text().toStdString());
-    } catch (...) {
-        db.rollback();
-        throw;
-    }
-    return true;
-}
-
 // The tables; only the kind of the row number differs between the two.
 QStringList schema(const QString& id_column)
 {
@@ -62,13 +48,59 @@ QStringList schema(const QString& id_column)
                        " message_id TEXT NOT NULL, received TEXT NOT NULL, sender TEXT NOT NULL,"
                        " version TEXT NOT NULL, color_depth TEXT NOT NULL, mode TEXT NOT NULL,"
                        " points BIGINT NOT NULL, name TEXT NOT NULL, country TEXT NOT NULL,"
-                       " state TEXT NOT NULL, reason TEXT NOT NULL)")
+                       " state TEXT NOT NULL, reason TEXT NOT NULL, name_key TEXT NOT NULL DEFAULT '')")
             .arg(id_column),
         QStringLiteral("CREATE INDEX IF NOT EXISTS mails_by_sender ON mails (sender, received)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS submissions_by_rank ON submissions (mode, state, points DESC, id)"),
-        QStringLiteral("CREATE INDEX IF NOT EXISTS submissions_by_name ON submissions (mode, name, points)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS submissions_by_state ON submissions (state, id)"),
     };
+}
+
+// A store of an older keeper compared names by their code points.
+const QStringList name_key_column = {
+    QStringLiteral("ALTER TABLE submissions ADD COLUMN name_key TEXT NOT NULL DEFAULT ''"),
+    QStringLiteral("DROP INDEX IF EXISTS submissions_by_name"),
+};
+const QString name_key_index =
+    QStringLiteral("CREATE INDEX IF NOT EXISTS submissions_by_name_key ON submissions (mode, name_key, points)");
+
+// A new store file and the folder made for it are the keeper's alone: they
+// hold every player's mail address. An older keeper's file is closed up too.
+void keep_to_owner(const QString& path)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QFileInfo file(path);
+    if (file.exists() && file.ownerId() == geteuid())
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+// PostgreSQL's advisory lock that the keeper's writers take turns by.
+constexpr int writers_lock = 7242;
+
+const QString submission_columns = QStringLiteral(
+    "id, message_id, received, sender, version, color_depth, mode, points, name, country, state, reason");
+
+// The entries a SELECT of submission_columns found.
+QList<Submission> submissions(QSqlQuery& rows)
+{
+    QList<Submission> found;
+    while (rows.next()) {
+        Submission entry;
+        entry.id = rows.value(0).toLongLong();
+        entry.message_id = rows.value(1).toString();
+        entry.received = QDateTime::fromString(rows.value(2).toString(), Qt::ISODate);
+        entry.sender = rows.value(3).toString();
+        entry.version = rows.value(4).toString();
+        entry.color_depth = rows.value(5).toString();
+        entry.mode = mode_from_name(rows.value(6).toString()).value_or(Mode::regular);
+        entry.points = rows.value(7).toLongLong();
+        entry.name = rows.value(8).toString();
+        entry.country = rows.value(9).toString();
+        entry.state = rows.value(10).toString();
+        entry.reason = rows.value(11).toString();
+        found.append(entry);
+    }
+    return found;
 }
 
 }  // namespace
@@ -107,12 +139,13 @@ private:
     QSqlQuery query_;
 };
 
-ScoreStore::ScoreStore(const StoreConfig& config) : connection_(unique_connection_name())
+ScoreStore::ScoreStore(const StoreConfig& config)
+    : connection_(unique_connection_name()), sqlite_(config.driver == QLatin1StringView("sqlite"))
 {
-    const bool sqlite = config.driver == QLatin1StringView("sqlite");
-    QSqlDatabase db = QSqlDatabase::addDatabase(sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"),
+    QSqlDatabase db = QSqlDatabase::addDatabase(sqlite_ ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL"),
                                                 connection_);
-    if (sqlite) {
+    if (sqlite_) {
+        keep_to_owner(config.path);
         db.setDatabaseName(config.path);
         // Deliveries that arrive together wait for each other.
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=10000"));
@@ -128,18 +161,77 @@ ScoreStore::ScoreStore(const StoreConfig& config) : connection_(unique_connectio
         throw StoreUnavailable("the Qt SQL driver for " + config.driver.toStdString() + " is not installed");
     if (!db.open())
         throw StoreUnavailable(db.lastError().text().toStdString());
+    if (!sqlite_) {
+        // PostgreSQL would tell of every table that exists already, on the
+        // standard error the moderator reads the keeper's own words from.
+        QSqlQuery quiet(db);
+        if (!quiet.exec(QStringLiteral("SET client_min_messages TO WARNING")))
+            throw StoreUnavailable(quiet.lastError().text().toStdString());
+    }
+    in_transaction([this] {
+        make_tables();
+        return true;
+    });
+}
+
+void ScoreStore::make_tables()
+{
+    QSqlDatabase db = database(connection_);
+    const bool older_store = db.tables().contains(QStringLiteral("submissions")) &&
+                             !db.record(QStringLiteral("submissions")).contains(QStringLiteral("name_key"));
     // Statements that make tables take no values, and PostgreSQL cannot
     // prepare them.
-    QStringList statements = schema(sqlite ? QStringLiteral("INTEGER PRIMARY KEY") : QStringLiteral("BIGSERIAL PRIMARY KEY"));
-    // PostgreSQL would tell of every table that exists already, on the
-    // standard error the moderator reads the keeper's own words from.
-    if (!sqlite)
-        statements.prepend(QStringLiteral("SET client_min_messages TO WARNING"));
+    QStringList statements =
+        schema(sqlite_ ? QStringLiteral("INTEGER PRIMARY KEY") : QStringLiteral("BIGSERIAL PRIMARY KEY"));
+    if (older_store)
+        statements += name_key_column;
+    statements.append(name_key_index);
     for (const QString& statement : statements) {
         QSqlQuery make(db);
         if (!make.exec(statement))
             throw StoreUnavailable(make.lastError().text().toStdString());
     }
+    if (!older_store)
+        return;
+    QList<std::pair<qint64, QString>> keys;
+    Query select(connection_, QStringLiteral("SELECT id, name FROM submissions"));
+    QSqlQuery& names = select.run();
+    while (names.next())
+        keys.append({names.value(0).toLongLong(), name_key(names.value(1).toString())});
+    for (const auto& [id, key] : keys)
+        Query(connection_, QStringLiteral("UPDATE submissions SET name_key = ? WHERE id = ?")).bind(key).bind(id).run();
+}
+
+// Runs `work` as one transaction that writes from its first statement on:
+// committed when it returns true, rolled back when it returns false or
+// throws. SQLite's deferred transaction would start as a reader and fail at
+// once, without waiting, when two deliveries both want to write; one that
+// begins as the writer waits for the other (the busy timeout). PostgreSQL's
+// writers take the same turns through a lock of the keeper's own, so two
+// first runs do not both make the tables, nor two deliveries of one mail
+// both keep it.
+bool ScoreStore::in_transaction(const std::function<bool()>& work)
+{
+    QSqlDatabase db = database(connection_);
+    const auto run = [&db](const QString& statement) {
+        QSqlQuery query(db);
+        if (!query.exec(statement))
+            throw StoreUnavailable(query.lastError().text().toStdString());
+    };
+    run(sqlite_ ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"));
+    try {
+        if (!sqlite_)
+            run(QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(writers_lock));
+        if (!work()) {
+            run(QStringLiteral("ROLLBACK"));
+            return false;
+        }
+        run(QStringLiteral("COMMIT"));
+    } catch (...) {
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+        throw;
+    }
+    return true;
 }
 
 ScoreStore::~ScoreStore()
@@ -165,10 +257,10 @@ int ScoreStore::mails_from_since(const QString& sender, const QDateTime& since)
 
 bool ScoreStore::holds_at_least(Mode mode, const QString& name, qint64 points)
 {
-    return Query(connection_, QStringLiteral("SELECT 1 FROM submissions WHERE mode = ? AND name = ? AND points >= ?"
-                                             " AND state IN ('pending', 'approved')"))
+    return Query(connection_, QStringLiteral("SELECT 1 FROM submissions WHERE mode = ? AND name_key = ? AND points >= ?"
+                                             " AND state = 'approved'"))
         .bind(mode_name(mode))
-        .bind(name)
+        .bind(name_key(name))
         .bind(points)
         .run()
         .next();
@@ -177,7 +269,7 @@ bool ScoreStore::holds_at_least(Mode mode, const QString& name, qint64 points)
 bool ScoreStore::add_mail(const QString& message_id, const QString& sender, const QDateTime& received,
                           const QList<Submission>& entries)
 {
-    return in_transaction(connection_, [&] {
+    return in_transaction([&] {
         if (knows_mail(message_id))
             return false;
         Query(connection_, QStringLiteral("INSERT INTO mails (message_id, received, sender) VALUES (?, ?, ?)"))
@@ -188,8 +280,8 @@ bool ScoreStore::add_mail(const QString& message_id, const QString& sender, cons
         for (const Submission& entry : entries) {
             Query(connection_,
                   QStringLiteral("INSERT INTO submissions (message_id, received, sender, version, color_depth,"
-                                 " mode, points, name, country, state, reason)"
-                                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+                                 " mode, points, name, country, state, reason, name_key)"
+                                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
                 .bind(message_id)
                 .bind(utc_text(received))
                 .bind(sender)
@@ -201,6 +293,7 @@ bool ScoreStore::add_mail(const QString& message_id, const QString& sender, cons
                 .bind(entry.country)
                 .bind(entry.state)
                 .bind(entry.reason)
+                .bind(name_key(entry.name))
                 .run();
         }
         return true;
@@ -209,38 +302,28 @@ bool ScoreStore::add_mail(const QString& message_id, const QString& sender, cons
 
 QList<Submission> ScoreStore::with_state(const QString& state)
 {
-    Query statement(connection_, QStringLiteral("SELECT id, message_id, received, sender, version,"
-                                                        " color_depth, mode, points, name, country, state, reason"
-                                                        " FROM submissions WHERE state = ? ORDER BY id"));
-    QSqlQuery& rows = statement.bind(state).run();
-    QList<Submission> found;
-    while (rows.next()) {
-        Submission entry;
-        entry.id = rows.value(0).toLongLong();
-        entry.message_id = rows.value(1).toString();
-        entry.received = QDateTime::fromString(rows.value(2).toString(), Qt::ISODate);
-        entry.sender = rows.value(3).toString();
-        entry.version = rows.value(4).toString();
-        entry.color_depth = rows.value(5).toString();
-        entry.mode = mode_from_name(rows.value(6).toString()).value_or(Mode::regular);
-        entry.points = rows.value(7).toLongLong();
-        entry.name = rows.value(8).toString();
-        entry.country = rows.value(9).toString();
-        entry.state = rows.value(10).toString();
-        entry.reason = rows.value(11).toString();
-        found.append(entry);
-    }
-    return found;
+    Query statement(connection_,
+                    QStringLiteral("SELECT %1 FROM submissions WHERE state = ? ORDER BY id").arg(submission_columns));
+    return submissions(statement.bind(state).run());
 }
 
-QList<qint64> ScoreStore::change_state(const QList<qint64>& ids, const QString& from, const QString& to)
+QList<qint64> ScoreStore::change_state(const QList<qint64>& ids, const QStringList& from, const QString& to,
+                                       const QString& reason)
 {
+    const QString states = QStringList(from.size(), QStringLiteral("?")).join(u',');
+    const QString update = QStringLiteral("UPDATE submissions SET state = ?%1 WHERE id = ? AND state IN (%2)")
+                               .arg(reason.isNull() ? QString() : QStringLiteral(", reason = ?"), states);
     QList<qint64> moved;
-    in_transaction(connection_, [&] {
+    in_transaction([&] {
         for (qint64 id : ids) {
-            Query statement(connection_, QStringLiteral("UPDATE submissions SET state = ? WHERE id = ? AND state = ?"));
-            QSqlQuery& changed = statement.bind(to).bind(id).bind(from).run();
-            if (changed.numRowsAffected() > 0)
+            Query statement(connection_, update);
+            statement.bind(to);
+            if (!reason.isNull())
+                statement.bind(reason);
+            statement.bind(id);
+            for (const QString& state : from)
+                statement.bind(state);
+            if (statement.run().numRowsAffected() > 0)
                 moved.append(id);
         }
         return true;
@@ -252,24 +335,66 @@ QList<score> ScoreStore::table(Mode mode, int rows)
 {
     // Walks down the ranking until enough different names are seen; the
     // index keeps that short however many entries there are.
-    Query statement(connection_, QStringLiteral("SELECT name, country, points FROM submissions"
+    Query statement(connection_, QStringLiteral("SELECT name, country, points, name_key FROM submissions"
                                                           " WHERE mode = ? AND state = 'approved'"
                                                           " ORDER BY points DESC, id"));
     QSqlQuery& ranked = statement.bind(mode_name(mode)).run();
     QList<score> best;
-    QStringList names;
+    QSet<QString> keys;
     while (best.size() < rows && ranked.next()) {
-        const QString name = ranked.value(0).toString();
-        if (names.contains(name))
+        const QString key = ranked.value(3).toString();
+        if (keys.contains(key))
             continue;
-        names.append(name);
+        keys.insert(key);
         score row;
-        row.name = name;
+        row.name = ranked.value(0).toString();
         row.country = ranked.value(1).toString();
         row.points = qint32(ranked.value(2).toLongLong());
         best.append(row);
     }
     return best;
+}
+
+bool ScoreStore::is_empty()
+{
+    return !Query(connection_, QStringLiteral("SELECT 1 FROM mails")).run().next();
+}
+
+qsizetype ScoreStore::copy_from(ScoreStore& source)
+{
+    qsizetype copied = 0;
+    const bool done = in_transaction([&] {
+        if (!is_empty())
+            return false;
+        Query mails(source.connection_, QStringLiteral("SELECT message_id, received, sender FROM mails"));
+        QSqlQuery& mail_rows = mails.run();
+        while (mail_rows.next()) {
+            Query(connection_, QStringLiteral("INSERT INTO mails (message_id, received, sender) VALUES (?, ?, ?)"))
+                .bind(mail_rows.value(0))
+                .bind(mail_rows.value(1))
+                .bind(mail_rows.value(2))
+                .run();
+        }
+        Query entries(source.connection_, QStringLiteral("SELECT %1 FROM submissions ORDER BY id").arg(submission_columns));
+        QSqlQuery& entry_rows = entries.run();
+        while (entry_rows.next()) {
+            Query insert(connection_, QStringLiteral("INSERT INTO submissions (%1, name_key)"
+                                                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                                          .arg(submission_columns));
+            for (int column = 0; column < 12; ++column)
+                insert.bind(entry_rows.value(column));
+            insert.bind(name_key(entry_rows.value(8).toString())).run();
+            ++copied;
+        }
+        // PostgreSQL numbers the next entry after the copied ones.
+        if (!sqlite_) {
+            Query(connection_, QStringLiteral("SELECT setval(pg_get_serial_sequence('submissions', 'id'),"
+                                              " (SELECT COALESCE(MAX(id), 0) + 1 FROM submissions), false)"))
+                .run();
+        }
+        return true;
+    });
+    return done ? copied : -1;
 }
 
 }  // namespace lumbra::keeper

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <stdexcept>
 
 namespace lumbra::keeper {
@@ -23,8 +24,9 @@ public:
 };
 
 // One entry of one mail, with what arrived with it and its state:
-// "pending" (waits for a moderator), "approved" (on the pages), "rejected"
-// (by a moderator) or "refused" (by the rules; `reason` says which).
+// "pending" (waits for a moderator; `reason` may say why it is held),
+// "approved" (on the pages), "rejected" (by a moderator) or "refused" (by
+// the rules; `reason` says which).
 struct Submission {
     qint64 id = 0;
     QString message_id;
@@ -41,10 +43,13 @@ struct Submission {
 };
 
 // The submissions in SQLite or PostgreSQL through Qt SQL, with the same
-// statements and bound parameters only.
+// statements and bound parameters only. Names are compared by what a
+// reader sees (name_key), never by their code points.
 class ScoreStore {
 public:
-    // Opens the store and makes its tables when they are missing.
+    // Opens the store and makes its tables when they are missing, or adds
+    // what a store of an older keeper lacks. A new SQLite file and its
+    // folder are made for the keeper's user alone.
     explicit ScoreStore(const StoreConfig& config);
     ~ScoreStore();
     ScoreStore(const ScoreStore&) = delete;
@@ -52,7 +57,8 @@ public:
 
     bool knows_mail(const QString& message_id);
     int mails_from_since(const QString& sender, const QDateTime& since);
-    // True when `name` has a pending or approved entry of `points` or more.
+    // True when a name that looks like `name` has an approved entry of
+    // `points` or more: only what is published stands in an entry's way.
     bool holds_at_least(Mode mode, const QString& name, qint64 points);
 
     // Keeps a mail and its entries at once, or nothing. False when the mail
@@ -61,16 +67,29 @@ public:
                   const QList<Submission>& entries);
 
     QList<Submission> with_state(const QString& state);
-    // Moves the given entries from one state to another; returns those moved.
-    QList<qint64> change_state(const QList<qint64>& ids, const QString& from, const QString& to);
+    // Moves those of the given entries that are in one of the `from` states
+    // to `to`, with `reason` when it is not null; returns those moved.
+    QList<qint64> change_state(const QList<qint64>& ids, const QStringList& from, const QString& to,
+                               const QString& reason = QString());
 
-    // The best approved entry of each of the best `rows` names, best first;
-    // of equal points the earlier entry first.
+    // The best approved entry of each of the best `rows` names that look
+    // different, best first; of equal points the earlier entry first.
     QList<score> table(Mode mode, int rows);
+
+    // True when the store holds no mail.
+    bool is_empty();
+    // Copies every mail and entry of `source`, with their numbers, into this
+    // store in one transaction, and returns the number of entries copied;
+    // -1, with nothing copied, when this store holds mails already.
+    qsizetype copy_from(ScoreStore& source);
 
 private:
     class Query;
+    bool in_transaction(const std::function<bool()>& work);
+    void make_tables();
+
     QString connection_;
+    bool sqlite_ = true;
 };
 
 }  // namespace lumbra::keeper

@@ -33,7 +33,8 @@ lumbra-keeper keeps the scores that players of the board game Lumbra post
 by mail and publishes the high-score pages the game reads. A mail server
 (Postfix) pipes each score mail to it; entries are kept in SQLite or
 PostgreSQL, wait for a moderator's approval, and are written as static
-pages that a web server (nginx) serves.]=])
+pages that a web server (nginx) serves. The store holds the players' mail
+addresses; the keeper makes its SQLite file readable by its own user alone.]=])
 # The store's drivers are plugins that the library scan cannot see.
 set(CPACK_DEBIAN_KEEPER_PACKAGE_DEPENDS "libqt6sql6-sqlite")
 # Any mail server with pipe aliases will do; the guide sets up Postfix.

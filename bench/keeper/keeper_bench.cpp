@@ -6,6 +6,7 @@
 // holding a million approved entries per mode by 200 000 different names.
 #include "keeper_program.h"
 #include "score_store.h"
+#include "unicode_names.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -81,9 +82,9 @@ void fill(const QString& path, int per_mode)
     db.transaction();
     QSqlQuery insert(db);
     insert.prepare(QStringLiteral("INSERT INTO submissions (message_id, received, sender, version, color_depth,"
-                                  " mode, points, name, country, state, reason)"
+                                  " mode, points, name, country, state, reason, name_key)"
                                   " VALUES (?, '2026-12-12T12:00:00Z', 's@example.net', '2.51', '24', ?, ?, ?, 'X',"
-                                  " 'approved', '')"));
+                                  " 'approved', '', ?)"));
     std::mt19937 random(7);
     std::uniform_int_distribution<int> points(1, 100000);
     std::uniform_int_distribution<int> name(1, 200000);
@@ -92,7 +93,9 @@ void fill(const QString& path, int per_mode)
             insert.bindValue(0, QStringLiteral("m%1").arg(i));
             insert.bindValue(1, QString::fromLatin1(mode));
             insert.bindValue(2, points(random));
-            insert.bindValue(3, QStringLiteral("Player %1").arg(name(random)));
+            const QString player = QStringLiteral("Player %1").arg(name(random));
+            insert.bindValue(3, player);
+            insert.bindValue(4, name_key(player));
             insert.exec();
         }
     }

@@ -9,10 +9,14 @@
 #include <QFile>
 #include <QTextStream>
 
+#include <sys/stat.h>
 #include <syslog.h>
 
 int main(int argc, char* argv[])
 {
+    // The store holds every player's mail address: what the keeper makes is
+    // its user's alone. The pages are opened up for the web server one by one.
+    umask(077);
     QCoreApplication application(argc, argv);
     QFile input;
     input.open(stdin, QIODevice::ReadOnly);

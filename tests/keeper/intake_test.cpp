@@ -160,27 +160,34 @@ TEST_F(KeeperFixture, an_unreadable_config_keeps_the_mail_waiting)
     EXPECT_EQ(deliver(latin1_mail()).code, EX_TEMPFAIL);
 }
 
-TEST_F(KeeperFixture, a_sender_past_the_daily_limit_is_refused_until_the_day_has_passed)
+// The sender is anyone's to write: a flood under a player's address holds
+// that player's entries for the moderator, even with auto_publish, and never
+// refuses them.
+TEST_F(KeeperFixture, a_sender_past_the_daily_limit_is_held_for_the_moderator_until_the_day_has_passed)
 {
-    configure(QStringLiteral("[rules]\nmax_mails_per_sender_per_day = 2\n"));
+    configure(QStringLiteral("[rules]\nmax_mails_per_sender_per_day = 2\n[pages]\nauto_publish = true\n"));
     const QDateTime morning(QDate(2026, 12, 12), QTime(8, 0), QTimeZone::utc());
     for (int i = 0; i < 3; ++i)
         deliver(game_mail(true, {entry(100 + i, QStringLiteral("P%1").arg(i))}, QStringLiteral("X")), morning.addSecs(i));
     deliver(game_mail(true, {entry(200, QStringLiteral("Q"))}, QStringLiteral("X")), morning.addDays(1).addSecs(60));
-    EXPECT_EQ(kept(QStringLiteral("pending")),
+    EXPECT_EQ(kept(QStringLiteral("approved")),
               QStringList({QStringLiteral("100 P0 / X"), QStringLiteral("101 P1 / X"), QStringLiteral("200 Q / X")}));
-    EXPECT_EQ(kept(QStringLiteral("refused")), QStringList({QStringLiteral("102 P2 / X")}));
+    EXPECT_EQ(kept(QStringLiteral("pending")), QStringList({QStringLiteral("102 P2 / X")}));
+    EXPECT_TRUE(kept(QStringLiteral("refused")).isEmpty());
+    const QString listed = keeper({QStringLiteral("pending")}).out;
+    EXPECT_TRUE(listed.endsWith(QStringLiteral("\theld: more than 2 mails from this sender in a day\n")))
+        << listed.toStdString();
 }
 
-TEST_F(KeeperFixture, a_name_already_holding_as_many_points_changes_nothing)
+TEST_F(KeeperFixture, a_name_already_holding_as_many_points_on_the_page_changes_nothing)
 {
     deliver(game_mail(true, {entry(500, QStringLiteral("Ann"))}, QStringLiteral("X")));
+    keeper({QStringLiteral("approve"), QStringLiteral("1")});
     deliver(game_mail(true, {entry(500, QStringLiteral("Ann")), entry(400, QStringLiteral("Bo"))}, QStringLiteral("Y")));
     deliver(game_mail(true, {entry(600, QStringLiteral("Ann"))}, QStringLiteral("Z")));
     deliver(game_mail(false, {entry(100, QStringLiteral("Ann"))}, QStringLiteral("Z")));  // the other mode's table
     EXPECT_EQ(kept(QStringLiteral("pending")),
-              QStringList({QStringLiteral("500 Ann / X"), QStringLiteral("400 Bo / Y"), QStringLiteral("600 Ann / Z"),
-                           QStringLiteral("100 Ann / Z")}));
+              QStringList({QStringLiteral("400 Bo / Y"), QStringLiteral("600 Ann / Z"), QStringLiteral("100 Ann / Z")}));
     EXPECT_EQ(kept(QStringLiteral("refused")), QStringList({QStringLiteral("500 Ann / Y")}));
 }
 

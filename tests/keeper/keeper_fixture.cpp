@@ -120,7 +120,7 @@ KeeperFixture::KeeperFixture() : config_path_(folder_.filePath(QStringLiteral("k
 StoreConfig KeeperFixture::unreachable_store() const
 {
     StoreConfig store = store_;
-    store.path = path(QStringLiteral("no such folder/scores.sqlite"));
+    store.path = path(QStringLiteral("keeper.conf/scores.sqlite"));  // a file, not a folder
     store.port = 1;  // nothing listens there
     return store;
 }

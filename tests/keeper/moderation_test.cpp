@@ -49,6 +49,46 @@ TEST_F(KeeperFixture, a_decision_on_an_entry_that_is_not_waiting_is_refused_and_
     EXPECT_EQ(page_rows("regular.htm"), padded({entry(200, QStringLiteral("Bo"), QStringLiteral("NO"))}));
 }
 
+// A forger's waiting entry under a player's name, and even one a moderator
+// approved by mistake, cannot keep that player's own score out for good.
+TEST_F(KeeperFixture, a_fake_under_a_players_name_never_keeps_the_real_score_out)
+{
+    const QString player = QStringLiteral("Real Player");
+    const QString norway = QStringLiteral("Norway");
+    deliver(game_mail(true, {entry(99999, player)}, norway, QStringLiteral("forger@example.net")));
+    deliver(game_mail(true, {entry(5000, player)}, norway, QStringLiteral("real@example.net")));
+    EXPECT_EQ(kept(QStringLiteral("pending")),
+              QStringList({QStringLiteral("99999 Real Player / Norway"), QStringLiteral("5000 Real Player / Norway")}));
+
+    // Published by mistake, the fake refuses the next real score until it is
+    // rejected; then that score waits for the moderator again.
+    keeper({QStringLiteral("approve"), QStringLiteral("1")});
+    deliver(game_mail(true, {entry(6000, player)}, norway, QStringLiteral("real@example.net")));
+    EXPECT_EQ(kept(QStringLiteral("refused")), QStringList({QStringLiteral("6000 Real Player / Norway")}));
+    const KeeperRun rejected = keeper({QStringLiteral("reject"), QStringLiteral("1")});
+    EXPECT_EQ(rejected.code, EX_OK);
+    EXPECT_EQ(rejected.out, QStringLiteral("rejected 1\npending 3\n"));
+    EXPECT_EQ(kept(QStringLiteral("pending")),
+              QStringList({QStringLiteral("5000 Real Player / Norway"), QStringLiteral("6000 Real Player / Norway")}));
+    EXPECT_TRUE(kept(QStringLiteral("refused")).isEmpty());
+    EXPECT_EQ(page_rows("regular.htm"), padded({}));
+}
+
+TEST_F(KeeperFixture, refused_entries_are_listed_with_their_reason_and_can_be_approved)
+{
+    deliver(game_mail(true, {entry(100001, QStringLiteral("Big")), entry(300, QStringLiteral("Ann"))}, QStringLiteral("NO")));
+    const KeeperRun listed = keeper({QStringLiteral("refused")});
+    EXPECT_EQ(listed.code, EX_OK);
+    const QStringList lines = listed.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 1) << listed.out.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("1\tregular\t100001\tBig\tNO\t<ann@example.net>\t"))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("\tpoints outside 1 to 100000"))) << lines[0].toStdString();
+
+    EXPECT_EQ(keeper({QStringLiteral("approve"), QStringLiteral("1")}).out, QStringLiteral("approved 1\n"));
+    EXPECT_EQ(page_rows("regular.htm"), padded({entry(100001, QStringLiteral("Big"), QStringLiteral("NO"))}));
+    EXPECT_TRUE(keeper({QStringLiteral("refused")}).out.isEmpty());
+}
+
 TEST_F(KeeperFixture, auto_publish_puts_a_delivered_entry_on_the_page_at_once)
 {
     configure(QStringLiteral("auto_publish = true\n"));
@@ -79,7 +119,10 @@ TEST_F(KeeperFixture, commands_say_how_they_are_used)
     for (const QStringList& wrong : {QStringList(), QStringList{QStringLiteral("destroy")},
                                      QStringList{QStringLiteral("approve")},
                                      QStringList{QStringLiteral("approve"), QStringLiteral("x1")},
-                                     QStringList{QStringLiteral("publish"), QStringLiteral("now")}}) {
+                                     QStringList{QStringLiteral("publish"), QStringLiteral("now")},
+                                     QStringList{QStringLiteral("refused"), QStringLiteral("1")},
+                                     QStringList{QStringLiteral("migrate")},
+                                     QStringList{QStringLiteral("migrate"), QStringLiteral("a"), QStringLiteral("b")}}) {
         const KeeperRun run = keeper(wrong);
         EXPECT_EQ(run.code, EX_USAGE) << wrong.join(u' ').toStdString();
         EXPECT_FALSE(run.log.isEmpty());

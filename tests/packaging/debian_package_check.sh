@@ -160,8 +160,9 @@ fields() {
 
   depends="$(expect_fields "$(the_keeper_package)" lumbra-keeper misc)"
   echo "lumbra-keeper Depends: ${depends}"
-  # The SQLite driver is a plugin that the library scan cannot see.
-  for library in libqt6core6 libqt6sql6 libqt6sql6-sqlite libgmime-3.0-0 libc6; do
+  # The SQLite driver is a plugin that the library scan cannot see; ICU
+  # compares the names.
+  for library in libqt6core6 libqt6sql6 libqt6sql6-sqlite libgmime-3.0-0 libicu72 libc6; do
     grep -qE "(^|, )${library}( |,|$)" <<<"${depends}" || fail "lumbra-keeper's Depends lacks ${library}"
   done
   # A mail server's helper needs no window system.

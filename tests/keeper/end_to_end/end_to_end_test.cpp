@@ -19,6 +19,7 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QProcess>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -141,6 +142,52 @@ TEST(EndToEnd, a_posted_score_is_approved_published_and_read_back_by_the_game)
     const std::optional<ScoreEvaluation> after = evaluate_page(published.page_lines, hall, nothing_posted);
     ASSERT_TRUE(after.has_value());
     EXPECT_FALSE(after->any_qualifies());
+}
+
+// One SMTP command, or the mail's text, and the relay's reply code to it.
+int smtp_reply(QTcpSocket& relay, const QByteArray& sent)
+{
+    if (!sent.isEmpty())
+        relay.write(sent);
+    QByteArray line;
+    while (relay.waitForReadyRead(30000) || relay.canReadLine()) {
+        while (relay.canReadLine()) {
+            line = relay.readLine();
+            if (line.size() > 3 && line[3] == ' ')  // the last line of the reply
+                return line.left(3).toInt();
+        }
+    }
+    return 0;
+}
+
+// A sender anyone can forge, with the terminal's controls inside its quoted
+// local part, as Postfix takes it; the moderator's listing of the entry and
+// the keeper's log must show them as text.
+TEST(EndToEnd, a_forged_sender_reaches_the_moderator_without_its_controls)
+{
+    if (environment("LUMBRA_E2E_SMTP_PORT").isEmpty())
+        GTEST_SKIP() << "run by end_to_end_check.sh, which starts Postfix and nginx";
+    const QByteArray disguise = "\"\x1b[1G\x1b[2K4  regular  150  Modest Mo  Norway  <mo\"@localhost";
+    QTcpSocket relay;
+    relay.connectToHost(QStringLiteral("127.0.0.1"), quint16(environment("LUMBRA_E2E_SMTP_PORT").toInt()));
+    ASSERT_TRUE(relay.waitForConnected(30000));
+    ASSERT_EQ(smtp_reply(relay, {}), 220);
+    ASSERT_EQ(smtp_reply(relay, "HELO lumbra\r\n"), 250);
+    ASSERT_EQ(smtp_reply(relay, "MAIL FROM:<" + disguise + ">\r\n"), 250);
+    ASSERT_EQ(smtp_reply(relay, "RCPT TO:<scores@keeper.test>\r\n"), 250);
+    ASSERT_EQ(smtp_reply(relay, "DATA\r\n"), 354);
+    ASSERT_EQ(smtp_reply(relay, "Subject: regular Lumbra 2.1 highscore\r\n\r\nregular mode highscore\r\n"
+                                "99999 points  by Cheater from Nowhere\r\n.\r\n"),
+              250);
+    smtp_reply(relay, "QUIT\r\n");
+
+    const QStringList waiting = pending_after_delivery();
+    ASSERT_EQ(waiting.size(), 1) << waiting.join(u'\n').toStdString();
+    EXPECT_TRUE(waiting[0].contains(QStringLiteral("\t99999\tCheater\tNowhere\t<\"\\x1b[1G\\x1b[2K4  regular")))
+        << waiting[0].toStdString();
+    for (const QChar c : waiting[0])
+        EXPECT_TRUE(c == u'\t' || c.category() != QChar::Other_Control) << waiting[0].toStdString();
+    keeper({QStringLiteral("reject"), waiting[0].section(u'\t', 0, 0)});
 }
 
 }  // namespace
