@@ -12,6 +12,12 @@ namespace {
 
 const QString unreadable_page_text = QStringLiteral("The high-score page could not be read.");
 
+// The names the fetched pages are kept under, one per mode.
+QString page_file_name(bool regular_mode)
+{
+    return regular_mode ? QStringLiteral("regular_scores.htm") : QStringLiteral("difficult_scores.htm");
+}
+
 // Appends each key the list does not hold yet, letter case ignored.
 void add_keys(QStringList& record, const QStringList& keys)
 {
@@ -64,7 +70,8 @@ void ScoreExchange::refresh(const QStringList& hall_lines, bool regular_mode)
 
 void ScoreExchange::fetch()
 {
-    if (page_.held() || !fetcher_->fetch(regular_mode_ ? internet_.regular_page : internet_.difficult_page))
+    const QUrl& page = regular_mode_ ? internet_.regular_page : internet_.difficult_page;
+    if (page_.held() || !fetcher_->fetch(page, page_file_name(regular_mode_)))
         return;
     protocol_log_.clear();
     internet_list_ = QStringList();

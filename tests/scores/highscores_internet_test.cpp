@@ -260,7 +260,7 @@ TEST_F(HighscoresInternet, FetchShowsThePageTableAndOffersThePost)
     EXPECT_EQ(post_button()->text(), QStringLiteral("Post My Highscores To The Homepage!"));
     EXPECT_TRUE(post_button()->isEnabled());
     EXPECT_EQ(dialog.page_lines().size(), 2 + 3 * 9 + 1);
-    EXPECT_TRUE(QFile::exists(QDir(stored.path()).filePath(QStringLiteral("regular.htm"))));
+    EXPECT_TRUE(QFile::exists(QDir(stored.path()).filePath(QStringLiteral("regular_scores.htm"))));
     EXPECT_EQ(dialog.protocol_log().value(1), QStringLiteral("StatusCode = 200"));
     EXPECT_TRUE(answers.all_answered());
 }
@@ -276,6 +276,7 @@ TEST_F(HighscoresInternet, DifficultModeFetchesItsOwnPage)
     while_shown(false, [&] { fetch(); });
 
     EXPECT_EQ(display().size(), 9);
+    EXPECT_TRUE(QFile::exists(QDir(stored.path()).filePath(QStringLiteral("difficult_scores.htm"))));
 }
 
 TEST_F(HighscoresInternet, NoQualifyingEntryLeavesThePostDisabled)

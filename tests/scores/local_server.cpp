@@ -90,6 +90,13 @@ std::unique_ptr<LocalServer> start_web_server(const QString& folder)
         port);
 }
 
+std::unique_ptr<LocalServer> start_redirecting_web_server(const QString& folder)
+{
+    const quint16 port = free_port();
+    return std::make_unique<LocalServer>(
+        QStringList{scripts_folder() + QStringLiteral("/redirecting_host.py"), QString::number(port), folder}, port);
+}
+
 std::unique_ptr<LocalServer> start_endless_web_server()
 {
     const quint16 port = free_port();

@@ -41,6 +41,9 @@ private:
 
 // Serves the files of a folder over HTTP; a missing file gives 404.
 std::unique_ptr<LocalServer> start_web_server(const QString& folder);
+// Serves the files of a folder, and answers /redirect/PATH with a redirect
+// to /PATH.
+std::unique_ptr<LocalServer> start_redirecting_web_server(const QString& folder);
 // Answers every request with a page that never ends.
 std::unique_ptr<LocalServer> start_endless_web_server();
 // Accepts connections and never answers.
