@@ -4,6 +4,7 @@
 #include "smtp_client.h"
 
 #include "received_text.h"
+#include "seven_bit_mail.h"
 #include "lumbra_config.h"
 
 #include <QThread>
@@ -266,7 +267,7 @@ bool SmtpClient::send(const MailMessage& message, const QDateTime& date)
     transfer->sender = angle_address(message.sender);
     for (const QString& recipient : message.recipients)
         transfer->recipients.append(angle_address(recipient));
-    transfer->upload = mail_text(message, date);
+    transfer->upload = seven_bit_mail(mail_text(message, date));
     transfer->reply_seconds = long(settings_.reply_limit.count());
     transfer->needs_smtputf8 = !ascii_before_at(message.sender);
 

@@ -119,15 +119,17 @@ std::unique_ptr<LocalServer> start_stalling_relay(const QString& silent_after)
         port);
 }
 
-std::unique_ptr<LocalServer> start_mail_relay(const QString& folder, const QStringList& refused, bool smtputf8)
+std::unique_ptr<LocalServer> start_mail_relay(const QString& folder, const QStringList& refused, bool smtputf8,
+                                              bool seven_bit)
 {
     const quint16 port = free_port();
     const QStringList extension = smtputf8 ? QStringList{QStringLiteral("-u")} : QStringList();
+    const QStringList seven_bit_only = seven_bit ? QStringList{QStringLiteral("seven-bit")} : QStringList();
     return std::make_unique<LocalServer>(
         QStringList{QStringLiteral("-m"), QStringLiteral("aiosmtpd"), QStringLiteral("-n")} + extension +
             QStringList{QStringLiteral("-l"), QStringLiteral("127.0.0.1:%1").arg(port), QStringLiteral("-c"),
-                        QStringLiteral("mail_drop.MailDrop"), folder} +
-            refused,
+                        QStringLiteral("mail_drop.MailDrop")} +
+            seven_bit_only + QStringList{folder} + refused,
         port);
 }
 

@@ -52,8 +52,9 @@ std::unique_ptr<LocalServer> start_silent_server();
 // the mail's end ("end_of_data").
 std::unique_ptr<LocalServer> start_stalling_relay(const QString& silent_after);
 // A mail relay that keeps accepted mail in a folder (see servers/mail_drop.py)
-// and refuses the recipients given; with `smtputf8` it offers SMTPUTF8.
+// and refuses the recipients given; with `smtputf8` it offers SMTPUTF8, and
+// with `seven_bit` it does not offer 8BITMIME.
 std::unique_ptr<LocalServer> start_mail_relay(const QString& folder, const QStringList& refused = {},
-                                              bool smtputf8 = false);
+                                              bool smtputf8 = false, bool seven_bit = false);
 
 }  // namespace lumbra::testing_servers
