@@ -121,6 +121,14 @@ void Transfer::run()
     EasyHandle easy(curl_easy_init());
     curl_easy_setopt(easy.get(), CURLOPT_URL, url.constData());
     curl_easy_setopt(easy.get(), CURLOPT_PROXY, "");  // always straight to the relay
+    // Encrypted when the relay offers STARTTLS, as before when it does not.
+    // The relay's certificate is not checked: whoever could pass for the
+    // relay could as well hide its offer of STARTTLS, so a check would stop
+    // no one, and it would lose the mail to a keeper whose relay has a
+    // certificate of its own making, as a mail server's often is.
+    curl_easy_setopt(easy.get(), CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
+    curl_easy_setopt(easy.get(), CURLOPT_SSL_VERIFYPEER, 0L);
+    curl_easy_setopt(easy.get(), CURLOPT_SSL_VERIFYHOST, 0L);
     curl_easy_setopt(easy.get(), CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy.get(), CURLOPT_MAIL_FROM, sender.constData());
     curl_easy_setopt(easy.get(), CURLOPT_MAIL_RCPT, recipient_list.get());

@@ -56,5 +56,12 @@ std::unique_ptr<LocalServer> start_stalling_relay(const QString& silent_after);
 // with `seven_bit` it does not offer 8BITMIME.
 std::unique_ptr<LocalServer> start_mail_relay(const QString& folder, const QStringList& refused = {},
                                               bool smtputf8 = false, bool seven_bit = false);
+// A mail relay as above that offers STARTTLS with the given certificate and
+// takes no mail before the client has started TLS.
+std::unique_ptr<LocalServer> start_starttls_mail_relay(const QString& folder, const QString& certificate,
+                                                       const QString& key);
+// Makes a self-signed certificate and its key with openssl; false when that
+// failed.
+bool make_certificate(const QString& certificate, const QString& key);
 
 }  // namespace lumbra::testing_servers

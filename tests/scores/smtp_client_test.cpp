@@ -148,6 +148,27 @@ INSTANTIATE_TEST_SUITE_P(Relays, SevenBitBody,
                                          RelayCase{"relay_without_8bitmime", false}),
                          [](const testing::TestParamInfo<RelayCase>& info) { return info.param.name; });
 
+// A relay that offers STARTTLS, here one that takes no mail without it, gets
+// the mail encrypted; its certificate, made for the test, vouches for nothing.
+TEST_F(SmtpClientTest, RelayOfferingStartTlsGetsTheMailEncrypted)
+{
+    QTemporaryDir keys;
+    const QString certificate = keys.filePath(QStringLiteral("relay.crt"));
+    const QString key = keys.filePath(QStringLiteral("relay.key"));
+    ASSERT_TRUE(testing_servers::make_certificate(certificate, key));
+    const auto relay = testing_servers::start_starttls_mail_relay(folder_.path(), certificate, key);
+    ASSERT_TRUE(relay->ready()) << relay->output().toStdString();
+    use_relay(*relay);
+    const QStringList body = {QStringLiteral("1250 points  by J\u00f6rg from \u00d6sterreich")};
+
+    ASSERT_TRUE(send(mail(body))) << trace();
+
+    EXPECT_TRUE(trace_.contains(QStringLiteral("> STARTTLS"))) << trace();
+    const auto mails = received_mails(folder_.path());
+    ASSERT_EQ(mails.size(), 1);
+    EXPECT_EQ(mails[0].body, body);
+}
+
 TEST_F(SmtpClientTest, TraceShowsBothDirections)
 {
     const auto relay = testing_servers::start_mail_relay(folder_.path());
