@@ -26,6 +26,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -325,6 +327,58 @@ TEST_F(HighscoresInternet, DroppingThePageKeepsBothHallsOfFameInPlace)
     EXPECT_TRUE(dialog.page_lines().isEmpty());
     EXPECT_EQ(display(), QStringList{QString()});
     EXPECT_EQ(dialog.hall_of_fame().lines(), halls);
+}
+
+// Whatever a name holds, each row of the internet list reads left to right:
+// the points on the left, then the name, then the country, as the list draws
+// them.
+TEST_F(HighscoresInternet, EveryRowReadsLeftToRightWhateverTheNamesHold)
+{
+    struct Row {
+        QString name;
+        QString country;
+        QString name_seen;     // a piece of the name as the list shows it
+        QString country_seen;  // a piece of the country
+    };
+    const QList<Row> rows = {
+        {QStringLiteral("\u200fVex"), QStringLiteral("Peru"), QStringLiteral("Vex"), QStringLiteral("Peru")},
+        {QStringLiteral("Ann \u202ereversed"), QStringLiteral("Chile"), QStringLiteral("Ann"), QStringLiteral("Chile")},
+        {QStringLiteral("\u05d3\u05e0\u05d4"), QStringLiteral("\u05d9\u05e9\u05e8\u05d0\u05dc"), QStringLiteral("\u05d3"),
+         QStringLiteral("\u05d9")},
+        {QStringLiteral("\u2069\u202eout"), QStringLiteral("Norway"), QStringLiteral("out"), QStringLiteral("Norway")},
+        {QStringLiteral("\u0639\u0644\u064a 2"), QStringLiteral("Oman"), QStringLiteral("\u0639"), QStringLiteral("Oman")},
+        {QStringLiteral("\u202bBo"), QStringLiteral("\u200fMali"), QStringLiteral("Bo"), QStringLiteral("Mali")},
+        {QStringLiteral("Cy"), QStringLiteral("Peru"), QStringLiteral("Cy"), QStringLiteral("Peru")},
+        {QStringLiteral("Di"), QStringLiteral("Peru"), QStringLiteral("Di"), QStringLiteral("Peru")},
+        {QStringLiteral("Ed"), QStringLiteral("Peru"), QStringLiteral("Ed"), QStringLiteral("Peru")},
+    };
+    QList<score> page_rows;
+    for (const Row& r : rows)
+        page_rows.append(row(900 - 100 * int(page_rows.size()), r.name, r.country));
+    serve_rows(page_rows);
+
+    QImage drawn;
+    while_shown(true, [&] {
+        fetch();
+        drawn = dialog.grab().toImage();  // lays the list out, as the player sees it
+    });
+
+    auto* list = dialog.findChild<QPlainTextEdit*>(QStringLiteral("Display"));
+    const qreal left_edge = list->document()->documentMargin();
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const QTextBlock block = list->document()->findBlockByNumber(r);
+        ASSERT_TRUE(block.isValid() && block.layout() != nullptr && block.layout()->lineCount() == 1) << r;
+        const QTextLine line = block.layout()->lineAt(0);
+        const QString text = block.text();
+        const qreal points_x = line.cursorToX(0);
+        const qreal name_x = line.cursorToX(text.indexOf(rows[r].name_seen));
+        const qreal country_x = line.cursorToX(text.lastIndexOf(rows[r].country_seen));
+        EXPECT_NEAR(points_x, left_edge, 1) << "row " << r;
+        EXPECT_LT(points_x, name_x) << "row " << r;
+        EXPECT_LT(name_x, country_x) << "row " << r;
+    }
+    if (qEnvironmentVariableIsSet("LUMBRA_SCREENSHOTS"))
+        drawn.save(QDir(qEnvironmentVariable("LUMBRA_SCREENSHOTS")).filePath(QStringLiteral("internet_list_rows.png")));
 }
 
 const QStringList fetch_failed = {QStringLiteral("Highscore retrieval failed, please check your"),
