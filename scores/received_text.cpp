@@ -14,8 +14,10 @@ QString decoded_text(const QByteArray& bytes)
     QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;
+    // Qt has the code page where it is built with ICU, as on Debian; without
+    // it, Latin-1 still reads every letter but the few only 1252 has.
     QStringDecoder windows_1252("Windows-1252", QStringDecoder::Flag::Stateless);
-    return windows_1252.decode(bytes);
+    return windows_1252.isValid() ? QString(windows_1252.decode(bytes)) : QString::fromLatin1(bytes);
 }
 
 QStringList text_lines(const QString& text)
