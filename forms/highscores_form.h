@@ -51,6 +51,19 @@ inline constexpr char post_button_design_caption[] = "Display the Website Highsc
 inline constexpr char post_button_fetch_caption[] = "Display The Website Highscores!";
 inline constexpr char post_button_post_caption[] = "Post My Highscores To The Homepage!";
 
+// What the player is told when a post ends.
+inline constexpr char posted_caption[] = "Your score has been successfully posted";
+inline constexpr char posted_text[] = "The score should be on the website within a few days";
+inline constexpr char posted_not_recorded_text[] =
+    "Lumbra could not save its list of posted scores, so after a restart it may offer these scores again.";
+inline constexpr char posted_already_text[] =
+    "These scores have already been posted by another Lumbra running at the same time.";
+inline constexpr char post_failed_caption[] = "Error while posting highscores";
+inline constexpr char post_failed_text[] = "Please check your internet connection";
+inline constexpr char address_refused_text[] =
+    "The mail relay cannot take an e-mail address with letters beyond A to Z before the \"@\". "
+    "Please post with another address.";
+
 // Where the dialog opens, from the main window's top-left corner.
 inline constexpr QPoint offset_from_main_window{-10, 0};
 

@@ -5,15 +5,19 @@
 // whatever address and country the player types: once the dialog has taken
 // the address and the country, the mail holds only lines ended by CR LF, none
 // over 998 octets and none a lone "." that would end it early; its body
-// keeps one line per body line. Any text at all still gives lines ended by
-// CR LF only.
+// keeps one line per body line. As it goes to the relay its body is seven
+// bits in lines of at most 76 characters, and decodes to the very same body. Any text
+// at all still gives lines ended by CR LF only.
 
 #include "fuzz_support.h"
 #include "mail_message.h"
+#include "seven_bit_mail.h"
 #include "score_mail.h"
 
 #include <QDateTime>
 #include <QTimeZone>
+
+#include <algorithm>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -50,6 +54,23 @@ void check_lines(const QList<QByteArray>& lines, int body_lines)
     require(lines.size() - blank - 1 == body_lines, "every body line is one line of the mail");
 }
 
+// The mail as it goes to the relay: a body of seven bits in short lines
+// which, decoded as a mail reader does, is the composed mail's body. (An
+// address beyond ASCII stays in the header, for a relay with SMTPUTF8.)
+void check_seven_bit(const QByteArray& composed)
+{
+    const QByteArray sent = lumbra::seven_bit_mail(composed);
+    mail_lines(sent);
+    QByteArray sent_body = sent.mid(sent.indexOf("\r\n\r\n") + 4);
+    require(std::all_of(sent_body.cbegin(), sent_body.cend(), [](char c) { return (c & 0x80) == 0; }),
+            "the body goes in seven bits");
+    for (const QByteArray& line : sent_body.split('\n'))
+        require(line.size() <= 76 + 1, "no encoded line is over 76 characters");
+    sent_body.replace("=\r\n", QByteArray());
+    require(QByteArray::fromPercentEncoding(sent_body, '=') == composed.mid(composed.indexOf("\r\n\r\n") + 4),
+            "the body decodes to the composed body");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -79,6 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!accepted)
         return 0;
     check_lines(lines, static_cast<int>(body.size()));
+    check_seven_bit(lumbra::mail_text(mail, date));
     for (const QByteArray& line : lines)
         require(line != ".", "no line is a lone \".\"");
     return 0;

@@ -35,9 +35,8 @@ QStringList local_lines()
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     lumbra::fuzz::start_qt();
-    const QString text =
-        lumbra::decoded_text(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
-    const QStringList page = lumbra::text_lines(text);
+    const QStringList page =
+        lumbra::decoded_lines(QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size)));
 
     const auto table = lumbra::read_web_table(page);
     if (table)

@@ -25,14 +25,6 @@ namespace {
 
 namespace form = highscores_form;
 
-const QString posted_caption = QStringLiteral("Your score has been successfully posted");
-const QString posted_text = QStringLiteral("The score should be on the website within a few days");
-const QString post_failed_caption = QStringLiteral("Error while posting highscores");
-const QString post_failed_text = QStringLiteral("Please check your internet connection");
-const QString address_refused_text =
-    QStringLiteral("The mail relay cannot take an e-mail address with letters beyond A to Z before the \"@\". "
-                   "Please post with another address.");
-
 QLabel* make_heading(QWidget* parent, const char* object_name, const char* text,
                      const QRect& rect)
 {
@@ -171,12 +163,29 @@ void THighscores::retrieve_and_post()
 
 void THighscores::post_ended(PostEnd end)
 {
-    if (end == PostEnd::posted)
-        tell(QMessageBox::NoIcon, posted_caption, posted_text);
-    else if (end == PostEnd::address_needs_smtputf8)
-        tell(QMessageBox::Critical, post_failed_caption, address_refused_text);
-    else
-        tell(QMessageBox::Critical, post_failed_caption, post_failed_text);
+    struct Message {
+        QMessageBox::Icon icon;
+        const char* caption;
+        QString text;
+    };
+    const QString posted = QString::fromLatin1(form::posted_text);
+    const Message message = [&]() -> Message {
+        switch (end) {
+        case PostEnd::posted:
+            return {QMessageBox::NoIcon, form::posted_caption, posted};
+        case PostEnd::posted_not_recorded:
+            return {QMessageBox::NoIcon, form::posted_caption,
+                    posted + QStringLiteral(". ") + QString::fromLatin1(form::posted_not_recorded_text)};
+        case PostEnd::posted_already:
+            return {QMessageBox::NoIcon, form::posted_caption, QString::fromLatin1(form::posted_already_text)};
+        case PostEnd::address_needs_smtputf8:
+            return {QMessageBox::Critical, form::post_failed_caption, QString::fromLatin1(form::address_refused_text)};
+        case PostEnd::failed:
+            break;
+        }
+        return {QMessageBox::Critical, form::post_failed_caption, QString::fromLatin1(form::post_failed_text)};
+    }();
+    tell(message.icon, QString::fromLatin1(message.caption), message.text);
 }
 
 void THighscores::tell(QMessageBox::Icon icon, const QString& caption, const QString& text)

@@ -50,7 +50,7 @@ std::optional<QStringList> read_posted_record(const QString& path)
     if (file.error() != QFileDevice::NoError || bytes.size() > largest_record)
         return std::nullopt;
 
-    QStringList keys = text_lines(decoded_text(bytes));
+    QStringList keys = decoded_lines(bytes);
     keys.removeIf([](const QString& line) { return !can_be_key(line); });
     return keys;
 }

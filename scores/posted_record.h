@@ -17,8 +17,9 @@ QString posted_record_path();
 // The keys recorded at `path`, or nothing when the file is missing, cannot be
 // read, or is larger than 1 MiB. A line that cannot be a key (points, a blank,
 // a name on one line) is skipped and the others kept, so one damaged line
-// never costs the record. Lines are read as UTF-8, or as Latin-1 when the file
-// is not valid UTF-8; CR LF, LF and CR all end a line.
+// never costs the record. Each line is read as UTF-8, or as Windows-1252 (the
+// code page older records were written in) when it is not valid UTF-8; CR LF,
+// LF and CR all end a line.
 std::optional<QStringList> read_posted_record(const QString& path);
 
 // Replaces the record at `path` by `lines`, each ended by CR LF, in UTF-8,

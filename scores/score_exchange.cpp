@@ -12,6 +12,12 @@ namespace {
 
 const QString unreadable_page_text = QStringLiteral("The high-score page could not be read.");
 
+// The names the fetched pages are kept under, one per mode.
+QString page_file_name(bool regular_mode)
+{
+    return regular_mode ? QStringLiteral("regular_scores.htm") : QStringLiteral("difficult_scores.htm");
+}
+
 // Appends each key the list does not hold yet, letter case ignored.
 void add_keys(QStringList& record, const QStringList& keys)
 {
@@ -54,17 +60,25 @@ void ScoreExchange::refresh(const QStringList& hall_lines, bool regular_mode)
         drop_page();
     hall_lines_ = hall_lines;
     regular_mode_ = regular_mode;
-    // A missing or damaged record leaves the one in memory; nothing to report.
-    if (std::optional<QStringList> record = read_posted_record(posted_record_path()))
-        posted_ = *std::move(record);
+    reread_posted();
     if (page_.held())
         evaluate();
     emit changed();
 }
 
+void ScoreExchange::reread_posted()
+{
+    // A missing or damaged record leaves the one in memory; nothing to report.
+    if (std::optional<QStringList> record = read_posted_record(posted_record_path())) {
+        posted_ = *std::move(record);
+        add_keys(posted_, unrecorded_);
+    }
+}
+
 void ScoreExchange::fetch()
 {
-    if (page_.held() || !fetcher_->fetch(regular_mode_ ? internet_.regular_page : internet_.difficult_page))
+    const QUrl& page = regular_mode_ ? internet_.regular_page : internet_.difficult_page;
+    if (page_.held() || !fetcher_->fetch(page, page_file_name(regular_mode_)))
         return;
     protocol_log_.clear();
     internet_list_ = QStringList();
@@ -109,6 +123,15 @@ void ScoreExchange::post(const QString& address, const QString& country)
 {
     if (!page_.held() || !can_act())
         return;
+    // Another running copy of the game may have posted some entries since
+    // this one looked: those are left out.
+    reread_posted();
+    evaluate();
+    if (!evaluation_ || !evaluation_->any_qualifies()) {
+        emit changed();
+        emit post_ended(PostEnd::posted_already);
+        return;
+    }
     const bool regular_mode = page_.regular_mode();
     QStringList body = score_mail_head(regular_mode, internet_.version_text, internet_.color_depth());
     body.append(address);
@@ -127,9 +150,9 @@ void ScoreExchange::mailed(MailOutcome outcome)
     PostEnd end = PostEnd::failed;
     if (outcome == MailOutcome::address_needs_smtputf8)
         end = PostEnd::address_needs_smtputf8;
-    else if (outcome == MailOutcome::accepted && record_mailed_entries())
-        end = PostEnd::posted;
-    if (end == PostEnd::posted && page_.held())
+    else if (outcome == MailOutcome::accepted)
+        end = record_mailed_entries() ? PostEnd::posted : PostEnd::posted_not_recorded;
+    if (outcome == MailOutcome::accepted && page_.held())
         evaluate();
     emit changed();
     emit post_ended(end);
@@ -137,13 +160,17 @@ void ScoreExchange::mailed(MailOutcome outcome)
 
 bool ScoreExchange::record_mailed_entries()
 {
+    // The relay has taken the mail: its entries count as posted whether or
+    // not the record can be written, or they would be mailed again.
+    add_keys(unrecorded_, mailed_keys_);
+    add_keys(posted_, mailed_keys_);
     // What another running copy recorded meanwhile stays.
     QStringList record = read_posted_record(posted_record_path()).value_or(QStringList());
     add_keys(record, posted_);
-    add_keys(record, mailed_keys_);
     if (!write_posted_record(posted_record_path(), record))
         return false;
     posted_ = record;
+    unrecorded_.clear();
     return true;
 }
 

@@ -22,7 +22,13 @@ struct PageFetchResult;
 enum class PostEnd {
     // The relay took the mail and the entries are recorded in "posted.txt".
     posted,
-    // No mail went out, or the record could not be written.
+    // The relay took the mail, but "posted.txt" could not be written: the
+    // entries count as posted until the game ends.
+    posted_not_recorded,
+    // Another running copy of the game has posted every entry meanwhile, so
+    // no mail went out.
+    posted_already,
+    // No mail went out.
     failed,
     // The relay cannot take the address the player typed.
     address_needs_smtputf8,
@@ -57,7 +63,8 @@ public:
     // Fetches the page of the mode last refreshed for.
     void fetch();
     // Mails the qualifying entries of the held page from `address`, with
-    // `country` on every entry line.
+    // `country` on every entry line: those that "posted.txt" does not hold
+    // by now, since another running copy of the game may have posted some.
     void post(const QString& address, const QString& country);
     // The game mode changed: a held page, or one on its way, is not taken.
     void drop_page();
@@ -74,6 +81,8 @@ signals:
 
 private:
     void fetched(const PageFetchResult& result);
+    // Takes the record in "posted.txt" with the keys this run could not save.
+    void reread_posted();
     void evaluate();
     void mailed(MailOutcome outcome);
     bool record_mailed_entries();
@@ -90,6 +99,8 @@ private:
     std::optional<QStringList> internet_list_;
     std::optional<ScoreEvaluation> evaluation_;
     QStringList posted_;
+    // Mailed keys that "posted.txt" could not take, kept for this run.
+    QStringList unrecorded_;
     QStringList mailed_keys_;
     QStringList protocol_log_;
 };

@@ -7,6 +7,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace lumbra {
 namespace {
 
@@ -45,6 +47,37 @@ QString take_cell(QString& rest, QLatin1StringView keyword)
     rest = rest.mid(found >= 0 ? found + 6 : 5);
     const qsizetype end = rest.indexOf(QLatin1StringView("</TD"));
     return end >= 0 ? trim_controls(rest.left(end)) : QString();
+}
+
+// The characters that set the direction of the text after them: embeddings,
+// overrides, isolates and their ends. A name holding them could reach beyond
+// itself; the marks (left-to-right, right-to-left) stay, as they cannot.
+QString without_direction_controls(QString text)
+{
+    text.removeIf([](QChar c) {
+        switch (c.direction()) {
+        case QChar::DirLRE:
+        case QChar::DirRLE:
+        case QChar::DirLRO:
+        case QChar::DirRLO:
+        case QChar::DirPDF:
+        case QChar::DirLRI:
+        case QChar::DirRLI:
+        case QChar::DirFSI:
+        case QChar::DirPDI:
+            return true;
+        default:
+            return false;
+        }
+    });
+    return text;
+}
+
+// The text as a unit of its own direction, set by its first letter, that
+// leaves the direction of the line around it alone.
+QString isolated(const QString& text)
+{
+    return QChar(u'\u2068') + text + QChar(u'\u2069');  // FIRST STRONG ISOLATE ... POP DIRECTIONAL ISOLATE
 }
 
 }  // namespace
@@ -111,9 +144,10 @@ std::optional<QList<score>> read_web_table(const QStringList& page_lines)
 
 QString table_line(const score& row)
 {
-    QString line = QString::number(row.points).leftJustified(10, u' ');
-    line += row.name;
-    return line.leftJustified(35, u' ') + row.country;
+    const QString points = QString::number(row.points).leftJustified(10, u' ');
+    const QString name = without_direction_controls(row.name);
+    const qsizetype blanks = std::max<qsizetype>(0, 35 - points.size() - name.size());
+    return points + isolated(name) + QString(blanks, u' ') + isolated(without_direction_controls(row.country));
 }
 
 }  // namespace lumbra

@@ -39,6 +39,10 @@ std::optional<QList<score>> read_web_table(const QStringList& page_lines);
 
 // A row as the internet list shows it: the points, the name from column 11
 // and the country from column 36, each later when what comes before is longer.
+// The name and the country are each set apart as a unit of its own direction
+// (between invisible isolate marks, which take no column), and cleared of
+// the controls that would reach beyond them, so the row reads left to right,
+// points first, whatever they hold.
 QString table_line(const score& row);
 
 }  // namespace lumbra

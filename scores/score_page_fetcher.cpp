@@ -37,15 +37,7 @@ ScorePageFetcher::ScorePageFetcher(QObject* parent)
     });
 }
 
-QString ScorePageFetcher::document_name(const QUrl& url)
-{
-    const QString name = url.fileName();
-    if (name.isEmpty() || name == QLatin1StringView(".") || name == QLatin1StringView(".."))
-        return QStringLiteral("document.htm");
-    return name;
-}
-
-bool ScorePageFetcher::fetch(const QUrl& url)
+bool ScorePageFetcher::fetch(const QUrl& url, const QString& file_name)
 {
     if (fetching())
         return false;
@@ -53,6 +45,7 @@ bool ScorePageFetcher::fetch(const QUrl& url)
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setRawHeader("Cache-Control", "no-cache");
     body_.clear();
+    file_name_ = file_name;
     timed_out_ = false;
     too_large_ = false;
     reply_ = network_->get(request);
@@ -99,21 +92,21 @@ void ScorePageFetcher::finish()
         emit log(QStringLiteral("StatusCode = %1").arg(status));
         for (const QNetworkReply::RawHeaderPair& header : reply->rawHeaderPairs())
             emit log(QStringLiteral("hdr>") + QString::fromLatin1(header.first + ": " + header.second));
-        store(document_name(reply->url()), body_);
+        store(body_);
         result.outcome = PageFetchResult::Outcome::fetched;
-        result.page_lines = text_lines(decoded_text(body_));
+        result.page_lines = decoded_lines(body_);
     }
     body_.clear();
     emit fetched(result);
 }
 
-void ScorePageFetcher::store(const QString& name, const QByteArray& body)
+void ScorePageFetcher::store(const QByteArray& body)
 {
     // The stored copy is for the player to look at; the page on screen comes
     // from the reply itself, so a file that cannot be written loses nothing.
     const QString folder =
         folder_.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) : folder_;
-    QSaveFile file(QDir(folder).filePath(name));
+    QSaveFile file(QDir(folder).filePath(file_name_));
     if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly) || file.write(body) != body.size() ||
         !file.commit())
         emit log(QStringLiteral("Could not store the page as %1: %2").arg(file.fileName(), file.errorString()));

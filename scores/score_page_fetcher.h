@@ -34,7 +34,9 @@ struct PageFetchResult {
 // Fetches the internet score page over HTTP, one request at a time, without
 // ever waiting on the caller's thread: the result comes as `fetched`. The
 // request gives up after a bounded time and reads at most 1 MiB. The page is
-// also stored under its document name in the per-user data folder.
+// also stored in the per-user data folder, under a name the caller chooses:
+// never one the network gives, since anyone on the path of a plain HTTP
+// request can redirect it to any name.
 class ScorePageFetcher : public QObject {
     Q_OBJECT
 
@@ -46,16 +48,13 @@ public:
     // Where fetched pages are stored; the per-user data folder unless set.
     void set_folder(const QString& folder) { folder_ = folder; }
 
-    // Starts a request; false, asking nothing, while one is on its way.
-    bool fetch(const QUrl& url);
+    // Starts a request for the page to be stored as `file_name`; false,
+    // asking nothing, while one is on its way.
+    bool fetch(const QUrl& url, const QString& file_name);
     bool fetching() const { return reply_ != nullptr; }
 
     // The largest page read; anything longer is no score page.
     static constexpr qint64 largest_page = 1024 * 1024;
-
-    // The file name a page is stored under: the last segment of the
-    // address's path, "document.htm" when the path has none.
-    static QString document_name(const QUrl& url);
 
 signals:
     // One line of the request's protocol log.
@@ -65,12 +64,13 @@ signals:
 private:
     void take_arrived();
     void finish();
-    void store(const QString& name, const QByteArray& body);
+    void store(const QByteArray& body);
 
     QNetworkAccessManager* network_;
     QNetworkReply* reply_ = nullptr;
     QTimer* deadline_;
     QByteArray body_;
+    QString file_name_;
     bool timed_out_ = false;
     bool too_large_ = false;
     std::chrono::milliseconds time_limit_{std::chrono::seconds(15)};

@@ -4,6 +4,7 @@
 #include "smtp_client.h"
 
 #include "received_text.h"
+#include "seven_bit_mail.h"
 #include "lumbra_config.h"
 
 #include <QThread>
@@ -120,6 +121,14 @@ void Transfer::run()
     EasyHandle easy(curl_easy_init());
     curl_easy_setopt(easy.get(), CURLOPT_URL, url.constData());
     curl_easy_setopt(easy.get(), CURLOPT_PROXY, "");  // always straight to the relay
+    // Encrypted when the relay offers STARTTLS, as before when it does not.
+    // The relay's certificate is not checked: whoever could pass for the
+    // relay could as well hide its offer of STARTTLS, so a check would stop
+    // no one, and it would lose the mail to a keeper whose relay has a
+    // certificate of its own making, as a mail server's often is.
+    curl_easy_setopt(easy.get(), CURLOPT_USE_SSL, long(CURLUSESSL_TRY));
+    curl_easy_setopt(easy.get(), CURLOPT_SSL_VERIFYPEER, 0L);
+    curl_easy_setopt(easy.get(), CURLOPT_SSL_VERIFYHOST, 0L);
     curl_easy_setopt(easy.get(), CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(easy.get(), CURLOPT_MAIL_FROM, sender.constData());
     curl_easy_setopt(easy.get(), CURLOPT_MAIL_RCPT, recipient_list.get());
@@ -266,7 +275,7 @@ bool SmtpClient::send(const MailMessage& message, const QDateTime& date)
     transfer->sender = angle_address(message.sender);
     for (const QString& recipient : message.recipients)
         transfer->recipients.append(angle_address(recipient));
-    transfer->upload = mail_text(message, date);
+    transfer->upload = seven_bit_mail(mail_text(message, date));
     transfer->reply_seconds = long(settings_.reply_limit.count());
     transfer->needs_smtputf8 = !ascii_before_at(message.sender);
 

@@ -26,6 +26,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextLayout>
 
 #include <gtest/gtest.h>
 
@@ -260,7 +262,7 @@ TEST_F(HighscoresInternet, FetchShowsThePageTableAndOffersThePost)
     EXPECT_EQ(post_button()->text(), QStringLiteral("Post My Highscores To The Homepage!"));
     EXPECT_TRUE(post_button()->isEnabled());
     EXPECT_EQ(dialog.page_lines().size(), 2 + 3 * 9 + 1);
-    EXPECT_TRUE(QFile::exists(QDir(stored.path()).filePath(QStringLiteral("regular.htm"))));
+    EXPECT_TRUE(QFile::exists(QDir(stored.path()).filePath(QStringLiteral("regular_scores.htm"))));
     EXPECT_EQ(dialog.protocol_log().value(1), QStringLiteral("StatusCode = 200"));
     EXPECT_TRUE(answers.all_answered());
 }
@@ -276,6 +278,7 @@ TEST_F(HighscoresInternet, DifficultModeFetchesItsOwnPage)
     while_shown(false, [&] { fetch(); });
 
     EXPECT_EQ(display().size(), 9);
+    EXPECT_TRUE(QFile::exists(QDir(stored.path()).filePath(QStringLiteral("difficult_scores.htm"))));
 }
 
 TEST_F(HighscoresInternet, NoQualifyingEntryLeavesThePostDisabled)
@@ -324,6 +327,58 @@ TEST_F(HighscoresInternet, DroppingThePageKeepsBothHallsOfFameInPlace)
     EXPECT_TRUE(dialog.page_lines().isEmpty());
     EXPECT_EQ(display(), QStringList{QString()});
     EXPECT_EQ(dialog.hall_of_fame().lines(), halls);
+}
+
+// Whatever a name holds, each row of the internet list reads left to right:
+// the points on the left, then the name, then the country, as the list draws
+// them.
+TEST_F(HighscoresInternet, EveryRowReadsLeftToRightWhateverTheNamesHold)
+{
+    struct Row {
+        QString name;
+        QString country;
+        QString name_seen;     // a piece of the name as the list shows it
+        QString country_seen;  // a piece of the country
+    };
+    const QList<Row> rows = {
+        {QStringLiteral("\u200fVex"), QStringLiteral("Peru"), QStringLiteral("Vex"), QStringLiteral("Peru")},
+        {QStringLiteral("Ann \u202ereversed"), QStringLiteral("Chile"), QStringLiteral("Ann"), QStringLiteral("Chile")},
+        {QStringLiteral("\u05d3\u05e0\u05d4"), QStringLiteral("\u05d9\u05e9\u05e8\u05d0\u05dc"), QStringLiteral("\u05d3"),
+         QStringLiteral("\u05d9")},
+        {QStringLiteral("\u2069\u202eout"), QStringLiteral("Norway"), QStringLiteral("out"), QStringLiteral("Norway")},
+        {QStringLiteral("\u0639\u0644\u064a 2"), QStringLiteral("Oman"), QStringLiteral("\u0639"), QStringLiteral("Oman")},
+        {QStringLiteral("\u202bBo"), QStringLiteral("\u200fMali"), QStringLiteral("Bo"), QStringLiteral("Mali")},
+        {QStringLiteral("Cy"), QStringLiteral("Peru"), QStringLiteral("Cy"), QStringLiteral("Peru")},
+        {QStringLiteral("Di"), QStringLiteral("Peru"), QStringLiteral("Di"), QStringLiteral("Peru")},
+        {QStringLiteral("Ed"), QStringLiteral("Peru"), QStringLiteral("Ed"), QStringLiteral("Peru")},
+    };
+    QList<score> page_rows;
+    for (const Row& r : rows)
+        page_rows.append(row(900 - 100 * int(page_rows.size()), r.name, r.country));
+    serve_rows(page_rows);
+
+    QImage drawn;
+    while_shown(true, [&] {
+        fetch();
+        drawn = dialog.grab().toImage();  // lays the list out, as the player sees it
+    });
+
+    auto* list = dialog.findChild<QPlainTextEdit*>(QStringLiteral("Display"));
+    const qreal left_edge = list->document()->documentMargin();
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const QTextBlock block = list->document()->findBlockByNumber(r);
+        ASSERT_TRUE(block.isValid() && block.layout() != nullptr && block.layout()->lineCount() == 1) << r;
+        const QTextLine line = block.layout()->lineAt(0);
+        const QString text = block.text();
+        const qreal points_x = line.cursorToX(0);
+        const qreal name_x = line.cursorToX(text.indexOf(rows[r].name_seen));
+        const qreal country_x = line.cursorToX(text.lastIndexOf(rows[r].country_seen));
+        EXPECT_NEAR(points_x, left_edge, 1) << "row " << r;
+        EXPECT_LT(points_x, name_x) << "row " << r;
+        EXPECT_LT(name_x, country_x) << "row " << r;
+    }
+    if (qEnvironmentVariableIsSet("LUMBRA_SCREENSHOTS"))
+        drawn.save(QDir(qEnvironmentVariable("LUMBRA_SCREENSHOTS")).filePath(QStringLiteral("internet_list_rows.png")));
 }
 
 const QStringList fetch_failed = {QStringLiteral("Highscore retrieval failed, please check your"),
@@ -591,21 +646,28 @@ TEST_F(HighscoresInternet, SilentRelayEndsInTheFailureMessage)
     expect_post_failed();
 }
 
-TEST_F(HighscoresInternet, RecordThatCannotBeWrittenEndsInTheFailureMessage)
+// The relay took the mail: the player is told so, with a second sentence
+// about the record, and the entries are not offered again in this run.
+TEST_F(HighscoresInternet, RecordThatCannotBeWrittenStillTellsThePostAndKeepsItsEntriesPosted)
 {
     ready_to_post({row(300, QStringLiteral("Ann"))});
-    const QString data_folder = QFileInfo(posted_record_path()).path();
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(data_folder).path()));
-    QFile blocker(data_folder);  // a file where the folder should be
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
+    ASSERT_TRUE(QDir().mkpath(posted_record_path()));  // a folder where the record should be
     will_type(QStringLiteral("ann@example.org"), QStringLiteral("Peru"));
     will_read_message();
 
     fetch_and_post();
 
-    expect_post_failed();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].icon, QMessageBox::NoIcon);
+    EXPECT_EQ(told[0].caption, QStringLiteral("Your score has been successfully posted"));
+    EXPECT_EQ(told[0].text, QStringLiteral("The score should be on the website within a few days. Lumbra could not "
+                                           "save its list of posted scores, so after a restart it may offer these "
+                                           "scores again."));
+    EXPECT_FALSE(post_enabled_after_post);
     EXPECT_EQ(received_mails(mail_folder.path()).size(), 1);
+    while_shown(true, [] {});
+    EXPECT_FALSE(post_button()->isEnabled());
+    EXPECT_TRUE(dialog.posted().contains(QStringLiteral("300 Ann")));
 }
 
 // A player called "Data" from "OK": the body's words are not the relay's answer.
@@ -725,6 +787,82 @@ TEST_F(HighscoresInternet, CloseBoxBacksOutOfThePosting)
     EXPECT_TRUE(post_enabled_after_post);
     EXPECT_TRUE(dialog.protocol_log().filter(QStringLiteral("MAIL FROM")).isEmpty());
 }
+
+// Two running copies share "posted.txt". The second, its dialog open since
+// it fetched the page, mails only what the first has posted in the meantime.
+struct SecondCopyCase {
+    const char* name;
+    QList<score> entries;       // of the second copy; the first has only Ann's
+    QStringList mailed;         // the second copy's entry lines, if it mails
+    QString told;
+};
+
+void PrintTo(const SecondCopyCase& second, std::ostream* out) { *out << second.name; }
+
+class SecondRunningCopy : public HighscoresInternet, public testing::WithParamInterface<SecondCopyCase> {
+protected:
+    // The first copy fetches the page and posts Ann's entry while the second
+    // copy's dialog stays open.
+    void post_from_first_copy()
+    {
+        THighscores first_copy{&main_window};
+        first_copy.set_internet_settings(settings);
+        first_copy.hall_of_fame().insert(0, 300, QStringLiteral("Ann"));
+        auto* button = first_copy.findChild<QPushButton*>(QStringLiteral("post_button"));
+        QTimer::singleShot(0, &first_copy, [&] {
+            button->click();
+            wait_until([&] { return !first_copy.page_lines().isEmpty(); });
+            button->click();
+            wait_until([&] { return told.size() == 1; });
+            first_copy.findChild<QPushButton*>(QStringLiteral("okbtn"))->click();
+        });
+        EXPECT_EQ(first_copy.show_highscores(), 1);
+    }
+};
+
+TEST_P(SecondRunningCopy, MailsOnlyWhatTheFirstHasNotPosted)
+{
+    ready_to_post(GetParam().entries);
+    will_type(QStringLiteral("ann@example.org"), QStringLiteral("Peru"));
+    will_read_message();
+    if (!GetParam().mailed.isEmpty())
+        will_type(QStringLiteral("bo@example.org"), QStringLiteral("Chile"));
+    else
+        will_type(QStringLiteral("ann@example.org"), QStringLiteral("Peru"));
+    will_read_message();
+
+    while_shown(true, [&] {
+        fetch();
+        post_from_first_copy();
+        EXPECT_TRUE(post_button()->isEnabled());
+        post_button()->click();
+    });
+    settle();
+
+    const auto mails = received_mails(mail_folder.path());
+    ASSERT_EQ(mails.size(), GetParam().mailed.isEmpty() ? 1 : 2);
+    EXPECT_EQ(mails[0].body.mid(5), QStringList{QStringLiteral("300 points  by Ann from Peru")});
+    if (mails.size() == 2)
+        EXPECT_EQ(mails[1].body.mid(5), GetParam().mailed);
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_EQ(told[1].caption, QStringLiteral("Your score has been successfully posted"));
+    EXPECT_EQ(told[1].text, GetParam().told);
+    EXPECT_FALSE(post_button()->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Copies, SecondRunningCopy,
+    testing::Values(
+        SecondCopyCase{"one_entry_left_to_mail",
+                       {row(300, QStringLiteral("Ann")), row(250, QStringLiteral("Bo"))},
+                       {QStringLiteral("250 points  by Bo from Chile")},
+                       QStringLiteral("The score should be on the website within a few days")},
+        SecondCopyCase{"nothing_left_to_mail",
+                       {row(300, QStringLiteral("Ann"))},
+                       {},
+                       QStringLiteral("These scores have already been posted by another Lumbra running at the same "
+                                      "time.")}),
+    [](const testing::TestParamInfo<SecondCopyCase>& info) { return info.param.name; });
 
 // The relay falls silent at a point where the mail library itself waits for
 // its reply: the window keeps painting all along, and the failure is told

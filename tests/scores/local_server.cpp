@@ -90,6 +90,13 @@ std::unique_ptr<LocalServer> start_web_server(const QString& folder)
         port);
 }
 
+std::unique_ptr<LocalServer> start_redirecting_web_server(const QString& folder)
+{
+    const quint16 port = free_port();
+    return std::make_unique<LocalServer>(
+        QStringList{scripts_folder() + QStringLiteral("/redirecting_host.py"), QString::number(port), folder}, port);
+}
+
 std::unique_ptr<LocalServer> start_endless_web_server()
 {
     const quint16 port = free_port();
@@ -112,16 +119,45 @@ std::unique_ptr<LocalServer> start_stalling_relay(const QString& silent_after)
         port);
 }
 
-std::unique_ptr<LocalServer> start_mail_relay(const QString& folder, const QStringList& refused, bool smtputf8)
+namespace {
+
+// aiosmtpd with the given options, keeping mail as servers/mail_drop.py does.
+std::unique_ptr<LocalServer> start_aiosmtpd(const QStringList& options, const QStringList& handler_arguments)
 {
     const quint16 port = free_port();
-    const QStringList extension = smtputf8 ? QStringList{QStringLiteral("-u")} : QStringList();
     return std::make_unique<LocalServer>(
-        QStringList{QStringLiteral("-m"), QStringLiteral("aiosmtpd"), QStringLiteral("-n")} + extension +
+        QStringList{QStringLiteral("-m"), QStringLiteral("aiosmtpd"), QStringLiteral("-n")} + options +
             QStringList{QStringLiteral("-l"), QStringLiteral("127.0.0.1:%1").arg(port), QStringLiteral("-c"),
-                        QStringLiteral("mail_drop.MailDrop"), folder} +
-            refused,
+                        QStringLiteral("mail_drop.MailDrop")} +
+            handler_arguments,
         port);
+}
+
+}  // namespace
+
+std::unique_ptr<LocalServer> start_mail_relay(const QString& folder, const QStringList& refused, bool smtputf8,
+                                              bool seven_bit)
+{
+    const QStringList extension = smtputf8 ? QStringList{QStringLiteral("-u")} : QStringList();
+    const QStringList seven_bit_only = seven_bit ? QStringList{QStringLiteral("seven-bit")} : QStringList();
+    return start_aiosmtpd(extension, seven_bit_only + QStringList{folder} + refused);
+}
+
+std::unique_ptr<LocalServer> start_starttls_mail_relay(const QString& folder, const QString& certificate,
+                                                       const QString& key)
+{
+    return start_aiosmtpd({QStringLiteral("--tlscert"), certificate, QStringLiteral("--tlskey"), key}, {folder});
+}
+
+bool make_certificate(const QString& certificate, const QString& key)
+{
+    QProcess openssl;
+    openssl.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    openssl.start(QStringLiteral("openssl"),
+                  {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+                   QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
+                   QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-keyout"), key, QStringLiteral("-out"), certificate});
+    return openssl.waitForFinished(30000) && openssl.exitStatus() == QProcess::NormalExit && openssl.exitCode() == 0;
 }
 
 }  // namespace lumbra::testing_servers

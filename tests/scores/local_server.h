@@ -41,6 +41,9 @@ private:
 
 // Serves the files of a folder over HTTP; a missing file gives 404.
 std::unique_ptr<LocalServer> start_web_server(const QString& folder);
+// Serves the files of a folder, and answers /redirect/PATH with a redirect
+// to /PATH.
+std::unique_ptr<LocalServer> start_redirecting_web_server(const QString& folder);
 // Answers every request with a page that never ends.
 std::unique_ptr<LocalServer> start_endless_web_server();
 // Accepts connections and never answers.
@@ -49,8 +52,16 @@ std::unique_ptr<LocalServer> start_silent_server();
 // the mail's end ("end_of_data").
 std::unique_ptr<LocalServer> start_stalling_relay(const QString& silent_after);
 // A mail relay that keeps accepted mail in a folder (see servers/mail_drop.py)
-// and refuses the recipients given; with `smtputf8` it offers SMTPUTF8.
+// and refuses the recipients given; with `smtputf8` it offers SMTPUTF8, and
+// with `seven_bit` it does not offer 8BITMIME.
 std::unique_ptr<LocalServer> start_mail_relay(const QString& folder, const QStringList& refused = {},
-                                              bool smtputf8 = false);
+                                              bool smtputf8 = false, bool seven_bit = false);
+// A mail relay as above that offers STARTTLS with the given certificate and
+// takes no mail before the client has started TLS.
+std::unique_ptr<LocalServer> start_starttls_mail_relay(const QString& folder, const QString& certificate,
+                                                       const QString& key);
+// Makes a self-signed certificate and its key with openssl; false when that
+// failed.
+bool make_certificate(const QString& certificate, const QString& key);
 
 }  // namespace lumbra::testing_servers

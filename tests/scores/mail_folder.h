@@ -16,7 +16,7 @@ struct ReceivedMail {
     QString sender;
     QStringList recipients;
     QStringList header;  // the header lines, in order
-    QStringList body;    // the lines after the empty line, in order
+    QStringList body;    // the lines after the empty line, decoded as a mail reader does, in order
     QByteArray raw;
 };
 
@@ -24,6 +24,19 @@ inline QByteArray file_content(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The text of a body as its header fields say it was encoded: quoted-printable
+// or not, in ISO-8859-1 or UTF-8.
+inline QString decoded_body(const QByteArray& body, const QStringList& header)
+{
+    QByteArray octets = body;
+    if (header.contains(QStringLiteral("Content-Transfer-Encoding: quoted-printable"))) {
+        octets.replace("=\r\n", QByteArray());
+        octets = QByteArray::fromPercentEncoding(octets, '=');
+    }
+    return header.contains(QStringLiteral("Content-Type: text/plain; charset=utf-8")) ? QString::fromUtf8(octets)
+                                                                                     : QString::fromLatin1(octets);
 }
 
 // The mails in the folder, in the order they arrived.
@@ -37,12 +50,13 @@ inline QList<ReceivedMail> received_mails(const QString& folder)
         mail.sender = envelope.value(0);
         mail.recipients = envelope.mid(1);
         mail.raw = file_content(QDir(folder).filePath(QStringLiteral("%1.eml").arg(n)));
-        QStringList lines = QString::fromLatin1(mail.raw).split(QStringLiteral("\r\n"));
-        if (!lines.isEmpty() && lines.last().isEmpty())
-            lines.removeLast();
-        const qsizetype blank = lines.indexOf(QString());
-        mail.header = lines.mid(0, blank);
-        mail.body = blank >= 0 ? lines.mid(blank + 1) : QStringList();
+        const qsizetype blank = mail.raw.indexOf("\r\n\r\n");
+        mail.header = QString::fromUtf8(mail.raw.left(blank)).split(QStringLiteral("\r\n"));
+        if (blank >= 0) {
+            mail.body = decoded_body(mail.raw.mid(blank + 4), mail.header).split(QStringLiteral("\r\n"));
+            if (mail.body.last().isEmpty())
+                mail.body.removeLast();
+        }
         mails.append(mail);
     }
     return mails;

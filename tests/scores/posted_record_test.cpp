@@ -56,6 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"utf8_name", "99 J\xc3\xbcrgen Wei\xc3\x9f\r\n",
                    QStringList{QStringLiteral("99 Jürgen Weiß")}},
         RecordCase{"latin1_name", "99 J\xfcrgen\r\n", QStringList{QStringLiteral("99 Jürgen")}},
+        // One stray byte costs only its own line its letters.
+        RecordCase{"utf8_beside_a_windows_1252_line", "99 J\xc3\xbcrgen\r\n12 M\xfcller \x80\r\n7 \xc3\x96sterreich\r\n",
+                   QStringList{QStringLiteral("99 Jürgen"), QStringLiteral("12 Müller €"), QStringLiteral("7 Österreich")}},
         RecordCase{"tab_is_text", "99 a\tb\n", QStringList{QStringLiteral("99 a\tb")}},
         // One odd line never costs the other records.
         RecordCase{"nul_byte_line_skipped", QByteArray("1250 Vex\r\n99 Vex\0\r\n135 Orla\r\n", 29), two_entries},

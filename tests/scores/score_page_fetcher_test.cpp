@@ -54,7 +54,7 @@ protected:
             result = fetched;
             loop.quit();
         });
-        EXPECT_TRUE(fetcher_.fetch(url));
+        EXPECT_TRUE(fetcher_.fetch(url, QStringLiteral("regular_scores.htm")));
         loop.exec();
         return result;
     }
@@ -77,7 +77,7 @@ TEST_F(ScorePageFetcherTest, FetchesStoresAndLogsThePage)
     EXPECT_EQ(result.outcome, PageFetchResult::Outcome::fetched);
     EXPECT_EQ(result.page_lines, (QStringList{QStringLiteral("<HTML>"), QStringLiteral("<!-- first row -->"),
                                               QStringLiteral("Jürgen")}));
-    EXPECT_EQ(stored(QStringLiteral("regular.htm")), page);
+    EXPECT_EQ(stored(QStringLiteral("regular_scores.htm")), page);
     ASSERT_GE(log_.size(), 3);
     EXPECT_EQ(log_[0], QStringLiteral("RequestDone Error = 0"));
     EXPECT_EQ(log_[1], QStringLiteral("StatusCode = 200"));
@@ -87,7 +87,7 @@ TEST_F(ScorePageFetcherTest, FetchesStoresAndLogsThePage)
 TEST_F(ScorePageFetcherTest, EmptyPageReplacesTheEarlierCopyAndLoadsNothing)
 {
     put_on_site(QStringLiteral("regular.htm"), QByteArray());
-    put_stored(QStringLiteral("regular.htm"), "an earlier fetch");
+    put_stored(QStringLiteral("regular_scores.htm"), "an earlier fetch");
     const auto server = testing_servers::start_web_server(site_.path());
     ASSERT_TRUE(server->ready());
 
@@ -95,12 +95,30 @@ TEST_F(ScorePageFetcherTest, EmptyPageReplacesTheEarlierCopyAndLoadsNothing)
 
     EXPECT_EQ(result.outcome, PageFetchResult::Outcome::fetched);
     EXPECT_TRUE(result.page_lines.isEmpty());
-    EXPECT_EQ(stored(QStringLiteral("regular.htm")), QByteArray());
+    EXPECT_EQ(stored(QStringLiteral("regular_scores.htm")), QByteArray());
+}
+
+// Anyone on the path of a plain HTTP request can redirect it: the name the
+// page arrives under never chooses the file it is stored in.
+TEST_F(ScorePageFetcherTest, RedirectedPageNeverReplacesTheRecordOfPostedEntries)
+{
+    const QByteArray page = "<HTML>\r\n<!-- first row -->\r\n";
+    put_on_site(QStringLiteral("posted.txt"), page);
+    put_stored(QStringLiteral("posted.txt"), "1250 Vex\r\n");
+    const auto server = testing_servers::start_redirecting_web_server(site_.path());
+    ASSERT_TRUE(server->ready()) << server->output().toStdString();
+
+    const PageFetchResult result = fetch(QUrl(server->url(QStringLiteral("redirect/posted.txt"))));
+
+    EXPECT_EQ(result.outcome, PageFetchResult::Outcome::fetched);
+    EXPECT_EQ(result.page_lines.size(), 2);
+    EXPECT_EQ(stored(QStringLiteral("posted.txt")), QByteArray("1250 Vex\r\n"));
+    EXPECT_EQ(stored(QStringLiteral("regular_scores.htm")), page);
 }
 
 TEST_F(ScorePageFetcherTest, MissingPageFailsWithItsStatus)
 {
-    put_stored(QStringLiteral("regular.htm"), "an earlier fetch");
+    put_stored(QStringLiteral("regular_scores.htm"), "an earlier fetch");
     const auto server = testing_servers::start_web_server(site_.path());
     ASSERT_TRUE(server->ready());
 
@@ -108,7 +126,7 @@ TEST_F(ScorePageFetcherTest, MissingPageFailsWithItsStatus)
 
     EXPECT_EQ(result.outcome, PageFetchResult::Outcome::failed);
     EXPECT_TRUE(result.page_lines.isEmpty());
-    EXPECT_EQ(stored(QStringLiteral("regular.htm")), QByteArray("an earlier fetch"));
+    EXPECT_EQ(stored(QStringLiteral("regular_scores.htm")), QByteArray("an earlier fetch"));
     ASSERT_EQ(log_.size(), 4);
     EXPECT_TRUE(log_[0].startsWith(QStringLiteral("RequestDone Error = ")));
     EXPECT_NE(log_[0], QStringLiteral("RequestDone Error = 0"));
@@ -188,17 +206,7 @@ TEST_F(ScorePageFetcherTest, EndlessPageIsDroppedEarlyWhileEventsGoOn)
     EXPECT_LT(clock.elapsed(), 5000);
     EXPECT_LT(gaps.largest_ms(), 100);
     EXPECT_LT(peak_memory() - memory_before, 100 * 1024 * 1024);
-    EXPECT_EQ(stored(QStringLiteral("regular.htm")), QByteArray("(missing)"));
-}
-
-TEST(DocumentName, IsTheLastSegmentOfThePath)
-{
-    EXPECT_EQ(ScorePageFetcher::document_name(QUrl(QStringLiteral("http://h.example.org/a/regular.htm?x=1"))),
-              QStringLiteral("regular.htm"));
-    EXPECT_EQ(ScorePageFetcher::document_name(QUrl(QStringLiteral("http://h.example.org/"))),
-              QStringLiteral("document.htm"));
-    EXPECT_EQ(ScorePageFetcher::document_name(QUrl(QStringLiteral("http://h.example.org"))),
-              QStringLiteral("document.htm"));
+    EXPECT_EQ(stored(QStringLiteral("regular_scores.htm")), QByteArray("(missing)"));
 }
 
 TEST(FetchFailureLines, TellThePlayerWhatToDo)

@@ -125,13 +125,18 @@ TEST(IsDefaultEntry, NeedsADefaultNameAndAMultipleOfFive)
     EXPECT_FALSE(is_default_entry(row(150, QStringLiteral("Vexx"))));
 }
 
+// The name and the country each stand between FIRST STRONG ISOLATE and POP
+// DIRECTIONAL ISOLATE, which take no column.
 TEST(TableLine, PutsNameAndCountryInTheirColumns)
 {
     EXPECT_EQ(table_line(row(150, QStringLiteral("Vex"), QStringLiteral("Peru"))),
-              QStringLiteral("150       Vex                      Peru"));
+              QStringLiteral("150       \u2068Vex\u2069                      \u2068Peru\u2069"));
     const QString long_name(30, u'n');
     EXPECT_EQ(table_line(row(1234567890, long_name, QStringLiteral("Peru"))),
-              QStringLiteral("1234567890") + long_name + QStringLiteral("Peru"));
+              QStringLiteral("1234567890\u2068") + long_name + QStringLiteral("\u2069\u2068Peru\u2069"));
+    // What would reach beyond a name goes; the marks, which cannot, stay.
+    EXPECT_EQ(table_line(row(5, QStringLiteral("\u2069\u202eA\u200fB\u202c"), QStringLiteral("\u2067C"))),
+              QStringLiteral("5         \u2068A\u200fB\u2069") + QString(22, u' ') + QStringLiteral("\u2068C\u2069"));
 }
 
 }  // namespace

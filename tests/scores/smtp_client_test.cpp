@@ -13,7 +13,9 @@
 #include <QEventLoop>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <optional>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -101,7 +103,69 @@ TEST_F(SmtpClientTest, RelayReceivesTheMailAsComposed)
                            QStringLiteral("Subject: regular Lumbra 2.1 highscore"),
                            QStringLiteral("Date: 11 Dec 2026 12:00:00 +0000"), QStringLiteral("MIME-Version: 1.0"),
                            QStringLiteral("Content-Type: text/plain; charset=iso-8859-1"),
-                           QStringLiteral("Content-Transfer-Encoding: 8bit")}));
+                           QStringLiteral("Content-Transfer-Encoding: quoted-printable")}));
+    EXPECT_EQ(mails[0].body, body);
+}
+
+// Whether or not the relay offers 8BITMIME, the mail travels in seven bits
+// and reads as it was written.
+struct RelayCase {
+    const char* name;
+    bool offers_8bitmime;
+};
+
+void PrintTo(const RelayCase& relay, std::ostream* out) { *out << relay.name; }
+
+class SevenBitBody : public SmtpClientTest, public testing::WithParamInterface<RelayCase> {};
+
+TEST_P(SevenBitBody, ArrivesInSevenBitsAndDecodesToTheSameText)
+{
+    const auto relay = testing_servers::start_mail_relay(folder_.path(), {}, false, !GetParam().offers_8bitmime);
+    ASSERT_TRUE(relay->ready()) << relay->output().toStdString();
+    use_relay(*relay);
+    const QStringList latin1_body = {QStringLiteral("1250 points  by J\u00f6rg from \u00d6sterreich"),
+                                     QStringLiteral("a=b, a blank at the end "), QString(100, u'x') + u'\u00e9',
+                                     QStringLiteral(".")};
+    const QStringList utf8_body = {QStringLiteral("700 points  by \u041e\u043b\u044f from \u0420\u043e\u0441\u0441\u0438\u044f")};
+
+    ASSERT_TRUE(send(mail(latin1_body))) << trace();
+    ASSERT_TRUE(send(mail(utf8_body))) << trace();
+
+    const auto mails = received_mails(folder_.path());
+    ASSERT_EQ(mails.size(), 2);
+    for (const auto& received : mails) {
+        EXPECT_TRUE(std::all_of(received.raw.cbegin(), received.raw.cend(), [](char c) { return (c & 0x80) == 0; }))
+            << received.raw.toStdString();
+        const QByteArray longest = std::ranges::max(received.raw.split('\n'), {}, &QByteArray::size);
+        EXPECT_LE(longest.size(), 76 + 1) << longest.toStdString();  // with its CR
+    }
+    EXPECT_EQ(mails[0].body, latin1_body);
+    EXPECT_EQ(mails[1].body, utf8_body);
+}
+
+INSTANTIATE_TEST_SUITE_P(Relays, SevenBitBody,
+                         testing::Values(RelayCase{"relay_with_8bitmime", true},
+                                         RelayCase{"relay_without_8bitmime", false}),
+                         [](const testing::TestParamInfo<RelayCase>& info) { return info.param.name; });
+
+// A relay that offers STARTTLS, here one that takes no mail without it, gets
+// the mail encrypted; its certificate, made for the test, vouches for nothing.
+TEST_F(SmtpClientTest, RelayOfferingStartTlsGetsTheMailEncrypted)
+{
+    QTemporaryDir keys;
+    const QString certificate = keys.filePath(QStringLiteral("relay.crt"));
+    const QString key = keys.filePath(QStringLiteral("relay.key"));
+    ASSERT_TRUE(testing_servers::make_certificate(certificate, key));
+    const auto relay = testing_servers::start_starttls_mail_relay(folder_.path(), certificate, key);
+    ASSERT_TRUE(relay->ready()) << relay->output().toStdString();
+    use_relay(*relay);
+    const QStringList body = {QStringLiteral("1250 points  by J\u00f6rg from \u00d6sterreich")};
+
+    ASSERT_TRUE(send(mail(body))) << trace();
+
+    EXPECT_TRUE(trace_.contains(QStringLiteral("> STARTTLS"))) << trace();
+    const auto mails = received_mails(folder_.path());
+    ASSERT_EQ(mails.size(), 1);
     EXPECT_EQ(mails[0].body, body);
 }
 
@@ -149,7 +213,7 @@ TEST_F(SmtpClientTest, NamesBeyondLatin1GoAsUtf8)
     const auto mails = received_mails(folder_.path());
     ASSERT_EQ(mails.size(), 1);
     EXPECT_TRUE(mails[0].header.contains(QStringLiteral("Content-Type: text/plain; charset=utf-8")));
-    EXPECT_TRUE(mails[0].raw.endsWith(QStringLiteral("150 points  by Łukasz from Polska\r\n").toUtf8()));
+    EXPECT_EQ(mails[0].body, QStringList{QStringLiteral("150 points  by Łukasz from Polska")});
 }
 
 TEST_F(SmtpClientTest, RefusedRecipientIsNoSuccess)

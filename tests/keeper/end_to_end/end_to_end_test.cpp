@@ -53,7 +53,7 @@ PageFetchResult fetch_now(ScorePageFetcher& fetcher, const QUrl& page)
         result = fetched;
         loop.quit();
     });
-    if (fetcher.fetch(page))
+    if (fetcher.fetch(page, QStringLiteral("regular_scores.htm")))
         loop.exec();
     return result;
 }

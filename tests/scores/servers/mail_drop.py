@@ -4,22 +4,33 @@
 """An aiosmtpd handler that keeps every message it accepts in a folder, as
 N.envelope (the sender, then one recipient a line) and N.eml (the message as
 it arrived, dots unstuffed). The addresses given after the folder are refused
-as recipients, and a mail from one of them is refused after its data.
+as recipients, and a mail from one of them is refused after its data. With
+seven-bit first, the relay does not offer 8BITMIME, as an old one would not.
 
-    python3 -m aiosmtpd -n -l 127.0.0.1:PORT -c mail_drop.MailDrop FOLDER [REFUSED ...]
+    python3 -m aiosmtpd -n -l 127.0.0.1:PORT -c mail_drop.MailDrop [seven-bit] FOLDER [REFUSED ...]
 """
 import os
 
 
 class MailDrop:
-    def __init__(self, folder, refused):
+    def __init__(self, folder, refused, seven_bit=False):
         self.folder = folder
         self.refused = set(refused)
+        self.seven_bit = seven_bit
         self.count = 0
 
     @classmethod
-    def from_cli(cls, parser, folder, *refused):
-        return cls(folder, refused)
+    def from_cli(cls, parser, *arguments):
+        seven_bit = arguments[0] == "seven-bit"
+        if seven_bit:
+            arguments = arguments[1:]
+        return cls(arguments[0], arguments[1:], seven_bit)
+
+    async def handle_EHLO(self, server, session, envelope, hostname, responses):
+        session.host_name = hostname
+        if self.seven_bit:
+            responses = [line for line in responses if line[4:] != "8BITMIME"]
+        return responses
 
     async def handle_RCPT(self, server, session, envelope, address, rcpt_options):
         if address in self.refused:
