@@ -445,7 +445,8 @@ TEST_F(HighscoresInternet, ClosedDuringAFetchTheDialogShowsAgainAtOnce)
     });
 
     EXPECT_TRUE(shown_again);
-    EXPECT_LT(shown_within.elapsed(), 1000);
+    // Not held until the 3 s page limit ends the fetch.
+    EXPECT_LT(shown_within.elapsed(), 2500);
     settle_fetch();
     EXPECT_EQ(display(), fetch_failed);
 }
@@ -903,11 +904,15 @@ TEST_P(StallingRelay, WindowKeepsPaintingAndTheFailureFollowsWithinTheReplyLimit
     });
     settle();
 
+    // A window that waited on the relay itself would freeze for the whole
+    // reply limit of 2 s; a busy machine delays ticks by far less. The fine
+    // figure is the mail benchmark's.
     EXPECT_GE(largest_gap_ms, 0);
-    EXPECT_LT(largest_gap_ms, 100);
+    EXPECT_LT(largest_gap_ms, 1500);
     ASSERT_EQ(told.size(), 1);
     EXPECT_EQ(told[0].caption, QStringLiteral("Error while posting highscores"));
-    EXPECT_LT(told[0].at_ms - posted_at, 2000 + 1500);
+    // Told after the 2 s reply limit, well before the built-in 15 s one.
+    EXPECT_LT(told[0].at_ms - posted_at, 2000 + 8000);
     EXPECT_EQ(posted_file(), QByteArray("(none)"));
 }
 

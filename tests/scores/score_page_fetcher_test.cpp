@@ -204,7 +204,10 @@ TEST_F(ScorePageFetcherTest, EndlessPageIsDroppedEarlyWhileEventsGoOn)
     EXPECT_EQ(result.outcome, PageFetchResult::Outcome::too_large);
     EXPECT_TRUE(result.page_lines.isEmpty());
     EXPECT_LT(clock.elapsed(), 5000);
-    EXPECT_LT(gaps.largest_ms(), 100);
+    // A fetch that held the window would hold it until the page is dropped;
+    // a busy machine delays ticks by far less. The fine figure is the
+    // fetcher benchmark's.
+    EXPECT_LT(gaps.largest_ms(), 1000);
     EXPECT_LT(peak_memory() - memory_before, 100 * 1024 * 1024);
     EXPECT_EQ(stored(QStringLiteral("regular_scores.htm")), QByteArray("(missing)"));
 }

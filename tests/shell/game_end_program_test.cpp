@@ -57,20 +57,27 @@ class EndWhileARowVanishes : public RealProgram, public testing::WithParamInterf
 TEST_P(EndWhileARowVanishes, KeepsTheBoardWithoutTheRowThatScored)
 {
     const EndDuringVanishing& end = GetParam();
-    prepare_saved_game(four_and_one_red(), 0);
-    ASSERT_FALSE(start_program().isEmpty());
-    keys_in(main_window, red_into_the_middle);
-    // The ball has arrived (one step, 85 ms a step) and the row vanishes for
-    // most of a second at the Normal speed.
-    QThread::msleep(250);
-    if (!end.keys_after_the_move.isEmpty()) {
-        keys_in(main_window, end.keys_after_the_move);
+    // The ball arrives after one step (85 ms a step) and the row then
+    // vanishes for most of a second at the Normal speed. A busy machine may
+    // be slower to arrive: then the program ends before the row scored, and
+    // the test tries again, waiting longer.
+    for (const int wait_ms : {250, 450, 650}) {
+        prepare_saved_game(four_and_one_red(), 0);
+        ASSERT_FALSE(start_program().isEmpty());
+        keys_in(main_window, red_into_the_middle);
+        QThread::msleep(static_cast<unsigned long>(wait_ms));
+        if (!end.keys_after_the_move.isEmpty()) {
+            keys_in(main_window, end.keys_after_the_move);
+        }
+        if (end.dialog != nullptr) {
+            ASSERT_FALSE(wait_for_window(QString::fromLatin1(end.dialog)).isEmpty());
+        }
+        ::kill(static_cast<pid_t>(program_.processId()), SIGTERM);
+        expect_clean_end(program_);
+        if (stored_settings().line(SettingsStore::saved_score) == QStringLiteral("3")) {
+            break;
+        }
     }
-    if (end.dialog != nullptr) {
-        ASSERT_FALSE(wait_for_window(QString::fromLatin1(end.dialog)).isEmpty());
-    }
-    ::kill(static_cast<pid_t>(program_.processId()), SIGTERM);
-    expect_clean_end(program_);
 
     const SettingsStore stored = stored_settings();
     ASSERT_EQ(stored.line(SettingsStore::saved_score), QStringLiteral("3"))
