@@ -88,7 +88,7 @@ bool BoardView::show_picture(const Square& square, std::string_view name)
         report_square(square);
         return shown;
     }
-    return library_ != nullptr && library_->has_picture(picture_name);
+    return true;
 }
 
 bool BoardView::show_digit(int position, std::string_view name)
@@ -97,7 +97,7 @@ bool BoardView::show_digit(int position, std::string_view name)
     if (position >= 0 && position < digit_count()) {
         return show_named_picture(*digits_[static_cast<std::size_t>(position)], picture_name);
     }
-    return library_ != nullptr && library_->has_picture(picture_name);
+    return true;
 }
 
 void BoardView::show_cursor(const Square& square)

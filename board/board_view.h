@@ -36,10 +36,10 @@ public:
     // The library every picture comes from; it must outlive its use here.
     void use_library(const GraphicsLibrary* library);
 
-    // The drawing calls of the engine's window interface. A square the view
-    // has no widget for yet (the preview while the engine is being built)
-    // only says whether the library has the picture; the engine's redraw()
-    // shows it once the widget exists.
+    // The drawing calls of the engine's window interface. A square or digit
+    // the view has no widget for yet (the preview and the score while the
+    // engine is being built) shows nothing yet: the engine's redraw() shows
+    // it, and tells of a missing picture, once the widget exists.
     bool show_picture(const Square& square, std::string_view name);
     bool show_digit(int position, std::string_view name);
     void show_cursor(const Square& square);

@@ -64,8 +64,11 @@ int Spielklasse::settled_kind(int field) const
 
 void Spielklasse::restore_square(int field, int kind, int stone)
 {
-    // The kind first, so that a special stone shows the picture of its kind.
+    // The kind first, so that a special stone shows the picture of its kind;
+    // the stone is stored even when the library lacks its picture, so that
+    // the game keeps it.
     squares[field].joker_type = kind;
+    squares[field].color = stone;
     set_field(field, stone);
 }
 

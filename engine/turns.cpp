@@ -48,7 +48,8 @@ bool Spielklasse::finish_game(bool next_regular_mode)
     // The program may end behind either dialog (a logout, say). Then nothing
     // more is asked and no new board is laid: the board stays as the ending
     // program saved it, so that its next start brings this game back and
-    // offers the score when it ends.
+    // offers the score when it ends, unless the score is in the hall of
+    // fame already (final_score_entered()); then nothing of it is kept.
     if (!window.ending()) {
         window.show_game_over();
     }

@@ -53,8 +53,7 @@ public:
     // to fetch the page of the new mode.
     void use_mode(bool regular_mode);
 
-    // Drops a held page (and clears the internet list showing it), so that a
-    // dialog shown while the old game ends no longer offers the old mode's page.
+    // Drops a held page and clears the internet list showing it.
     void drop_internet_page();
 
     // The score pages, the relay, the addresses and what a score mail

@@ -445,6 +445,11 @@ void TForm1::show_message(std::string_view caption, std::string_view message, Me
 {
     QMessageBox box(icon == MessageIcon::stop ? QMessageBox::Critical : QMessageBox::NoIcon,
                     program_text(caption), program_text(message), QMessageBox::Ok, this);
+    // A missing picture may be told while the game is still being built.
+    if (!running_) {
+        show_start_up_dialog(box);
+        return;
+    }
     box.exec();
 }
 

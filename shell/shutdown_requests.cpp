@@ -3,6 +3,8 @@
 
 #include "shutdown_requests.h"
 
+#include "assertion.h"
+
 #include <QGuiApplication>
 #include <QSocketNotifier>
 
@@ -30,7 +32,7 @@ extern "C" void note_signal(int /*number*/)
 
 ShutdownRequests::ShutdownRequests()
 {
-    Q_ASSERT(signal_socket == -1);
+    LUMBRA_ASSERT(signal_socket == -1);
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, sockets_.data()) != 0) {
         // Without the socket the signals keep their default handling.
         sockets_ = {-1, -1};

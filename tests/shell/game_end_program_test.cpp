@@ -170,5 +170,20 @@ TEST_F(FewColours, ASignalAtTheColourWarningEndsTheStartAndKeepsTheRestoredGame)
     EXPECT_EQ(stored.line(SettingsStore::saved_score), QStringLiteral("40"));
 }
 
+// A restored game stays stored until it runs: killed outright while its
+// notice shows, the program loses nothing.
+TEST_F(RealProgram, ARestoredGameStaysStoredWhileItsNoticeShows)
+{
+    const QString colours = four_and_one_red();
+    prepare_saved_game(colours, 40, true);
+    ASSERT_TRUE(launch_program());
+    ASSERT_FALSE(wait_for_window(QStringLiteral("The game goes on...")).isEmpty());
+    ::kill(static_cast<pid_t>(program_.processId()), SIGKILL);
+    ASSERT_TRUE(program_.waitForFinished(20000));
+    const SettingsStore stored = stored_settings();
+    EXPECT_EQ(stored.line(SettingsStore::saved_colours).toStdString(), colours.toStdString());
+    EXPECT_EQ(stored.line(SettingsStore::saved_score), QStringLiteral("40"));
+}
+
 }  // namespace
 }  // namespace lumbra

@@ -75,6 +75,26 @@ TEST_F(SavedGameTest, ARowThatScoredIsNotKeptWhileItVanishes)
     EXPECT_EQ(saved.score, QString::number(game.score_display->get_value()));
 }
 
+// A library that passed the start-up test may lack a picture the kept game
+// needs: the player is told, and the stone is kept all the same.
+TEST_F(SavedGameTest, AStoneWhosePictureIsMissingComesBackAndIsKept)
+{
+    class WithoutJokers : public SilentGameWindow {
+        bool show_picture(const Square& square, std::string_view name) override
+        {
+            return name != "joker0005" && SilentGameWindow::show_picture(square, name);
+        }
+    };
+    lay_out_known_board();
+    const SavedGame saved = saved_game_of(game);
+    WithoutJokers other_window;
+    Spielklasse restored(other_window, 9, 9);
+    ASSERT_TRUE(take_over_saved_game(saved, restored));
+    EXPECT_EQ(other_window.messages, 1);
+    EXPECT_EQ(saved_game_of(restored).colours, saved.colours);
+    EXPECT_EQ(saved_game_of(restored).kinds, saved.kinds);
+}
+
 TEST_F(SavedGameTest, AKeptGameComesBackAtRestAndShows)
 {
     lay_out_known_board();
