@@ -197,9 +197,7 @@ bool TForm1::init()
     engine_->seed_random(static_cast<std::uint32_t>(clock_seconds()));
     play_sound(1);
     if (!restore_game()) {
-        for (int i = 0; i < 3; ++i) {
-            engine_->drop_stone();
-        }
+        engine_->first_drops();
     }
     // Last, so no tick ever sees a half-built game.
     timers_->set_enabled(true);
@@ -607,9 +605,7 @@ void TForm1::move_travelling_ball()
 
 void TForm1::highlight_selected()
 {
-    engine_->bounce_selected();
-    engine_->grow_step();
-    engine_->vanish_step();
+    engine_->highlight_tick();
 }
 
 }  // namespace lumbra
