@@ -40,6 +40,12 @@ struct Submission {
     QString country;
     QString state;
     QString reason;
+    // What the game record that came with the entry shows (see
+    // RecordVerdict), and the record itself when one came.
+    QString record_check = QStringLiteral("none");
+    qint64 moves = 0;
+    qint64 game_seconds = 0;
+    QByteArray record;
 };
 
 // The submissions in SQLite or PostgreSQL through Qt SQL, with the same
