@@ -274,7 +274,16 @@ private:
     {
         int result = EX_OK;
         for (Mode mode : modes) {
-            const QString problem = publish_page(config_.pages, mode, store.table(mode, 9));
+            const QList<PublishedEntry> entries = store.table(mode, 9);
+            QList<score> rows;
+            QStringList record_links;
+            for (const PublishedEntry& entry : entries) {
+                rows.append(entry.row);
+                record_links.append(entry.verified_record.isEmpty() ? QString() : record_file(entry.id));
+            }
+            QString problem = publish_records(config_.pages, entries);
+            if (problem.isEmpty())
+                problem = publish_page(config_.pages, mode, rows, record_links);
             if (!problem.isEmpty()) {
                 io_.log(problem);
                 result = EX_CANTCREAT;

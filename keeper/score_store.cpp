@@ -357,26 +357,29 @@ QList<qint64> ScoreStore::change_state(const QList<qint64>& ids, const QStringLi
     return moved;
 }
 
-QList<score> ScoreStore::table(Mode mode, int rows)
+QList<PublishedEntry> ScoreStore::table(Mode mode, int rows)
 {
     // Walks down the ranking until enough different names are seen; the
     // index keeps that short however many entries there are.
-    Query statement(connection_, QStringLiteral("SELECT name, country, points, name_key FROM submissions"
-                                                          " WHERE mode = ? AND state = 'approved'"
+    Query statement(connection_, QStringLiteral("SELECT name, country, points, name_key, id, record_check, record"
+                                                          " FROM submissions WHERE mode = ? AND state = 'approved'"
                                                           " ORDER BY points DESC, id"));
     QSqlQuery& ranked = statement.bind(mode_name(mode)).run();
-    QList<score> best;
+    QList<PublishedEntry> best;
     QSet<QString> keys;
     while (best.size() < rows && ranked.next()) {
         const QString key = ranked.value(3).toString();
         if (keys.contains(key))
             continue;
         keys.insert(key);
-        score row;
-        row.name = ranked.value(0).toString();
-        row.country = ranked.value(1).toString();
-        row.points = qint32(ranked.value(2).toLongLong());
-        best.append(row);
+        PublishedEntry entry;
+        entry.row.name = ranked.value(0).toString();
+        entry.row.country = ranked.value(1).toString();
+        entry.row.points = qint32(ranked.value(2).toLongLong());
+        entry.id = ranked.value(4).toLongLong();
+        if (ranked.value(5).toString() == QLatin1StringView("verified"))
+            entry.verified_record = QByteArray::fromBase64(ranked.value(6).toString().toLatin1());
+        best.append(entry);
     }
     return best;
 }

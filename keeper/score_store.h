@@ -48,6 +48,14 @@ struct Submission {
     QByteArray record;
 };
 
+// An entry as a page shows it: the row, and the entry's number and game
+// record when its record was verified (empty otherwise).
+struct PublishedEntry {
+    score row;
+    qint64 id = 0;
+    QByteArray verified_record;
+};
+
 // The submissions in SQLite or PostgreSQL through Qt SQL, with the same
 // statements and bound parameters only. Names are compared by what a
 // reader sees (name_key), never by their code points.
@@ -80,7 +88,7 @@ public:
 
     // The best approved entry of each of the best `rows` names that look
     // different, best first; of equal points the earlier entry first.
-    QList<score> table(Mode mode, int rows);
+    QList<PublishedEntry> table(Mode mode, int rows);
 
     // True when the store holds no mail.
     bool is_empty();

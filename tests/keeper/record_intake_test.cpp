@@ -10,7 +10,10 @@
 #include "qstring_printing.h"
 #include "record_check.h"
 #include "recorded_game.h"
+#include "score_page.h"
 #include "score_store.h"
+
+#include <QFile>
 
 #include <functional>
 
@@ -102,6 +105,33 @@ TEST_F(KeeperFixture, pending_shows_what_each_record_showed)
     const QString listed = keeper({QStringLiteral("pending")}).out;
     EXPECT_TRUE(listed.contains(QStringLiteral("\tverified %1 moves ").arg(played().moves.at(0))))
         << listed.toStdString();
+}
+
+// The page says that the keeper replays records, and marks the verified
+// row with a link to its record beside the page; the game reads the rows as
+// before.
+TEST_F(KeeperFixture, a_verified_row_links_to_its_record_beside_the_page)
+{
+    configure(QStringLiteral("[pages]\nauto_publish = true\n"));
+    const int points = played().final_points.at(0);
+    const QByteArray record = record_bytes(played().records.at(0));
+    deliver(mail_of(points, {{1, record}}));
+    deliver(game_mail(true, {entry(points - 1, QStringLiteral("Bo"))}, QStringLiteral("SE")));
+
+    QFile page(path(QStringLiteral("www/regular.htm")));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(page.readAll());
+    EXPECT_TRUE(text.contains(QString::fromLatin1(record_checking_meta)));
+    EXPECT_TRUE(text.contains(QStringLiteral("Ann</TD><td><!--cou-->NO</TD><td><a href=\"records/1.lmrc\">verified</a></td>")))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Bo</TD><td><!--cou-->SE</TD><td></td>")));
+    QFile served(path(QStringLiteral("www/records/1.lmrc")));
+    ASSERT_TRUE(served.open(QIODevice::ReadOnly));
+    EXPECT_EQ(served.readAll(), record);
+    const auto rows = page_rows("regular.htm");
+    ASSERT_TRUE(rows.has_value());
+    EXPECT_EQ(rows->at(0), entry(points, QStringLiteral("Ann"), QStringLiteral("NO")));
+    EXPECT_EQ(rows->at(1), entry(points - 1, QStringLiteral("Bo"), QStringLiteral("SE")));
 }
 
 }  // namespace
