@@ -26,11 +26,11 @@ constexpr std::int64_t most_setting_line = 255;
 
 // The events that take one byte and nothing else, in the order of their codes
 // from 0xe0; a setting and the two picture events carry more.
-constexpr std::array<RecordEvent, 10> plain_order{
+constexpr std::array<RecordEvent, 11> plain_order{
     RecordEvent::owed_drop,       RecordEvent::new_game,      RecordEvent::mode_changed,
     RecordEvent::redrawn,         RecordEvent::setting,       RecordEvent::picture_missing,
     RecordEvent::picture_present, RecordEvent::message_shown, RecordEvent::dialog_closed,
-    RecordEvent::game_over,
+    RecordEvent::game_over,       RecordEvent::restored,
 };
 
 int plain_code(RecordEvent event)

@@ -34,6 +34,7 @@ enum class RecordEvent : std::uint8_t {
     message_shown,    // an error box opened; inputs until dialog_closed came while it showed
     dialog_closed,
     game_over,        // the game is over: the last event of a finished record
+    restored,         // the program ended and a new run took the game over, at rest
 };
 
 struct RecordEntry {

@@ -26,6 +26,8 @@ public:
     const GameRecord& record() const { return record_; }
     // The record holds a whole game, from its first stones to its end.
     bool finished() const { return finished_; }
+    // A game is being recorded.
+    bool recording() const { return recording_; }
     // A game going on is recorded from now on, as if it started here; for
     // a record that was read back and found to end where the game stands.
     void continue_record(GameRecord record);

@@ -57,6 +57,7 @@ private:
     void run_inputs(int depth);
     void pass_in(const RecordEntry& entry);
     void step();
+    void restart();
     bool travel_is_idle() const;
     bool highlight_is_idle() const;
 
@@ -175,6 +176,22 @@ void Replay::show_game_over()
     outcome_.points = game_->score_display->get_value();
 }
 
+// What a program that ends and starts again keeps of the game: every stone
+// at rest (a vanishing one gone), the score and the stones still owed; the
+// new run's engine draws its own first preview, as at every start.
+void Replay::restart()
+{
+    setting_up_ = true;
+    auto restarted = std::make_unique<Spielklasse>(*this, board_columns, board_rows);
+    for (int n = 0; n < Kaestchen; ++n) {
+        restarted->restore_square(n, game_->settled_kind(n), game_->settled_code(n));
+    }
+    restarted->score_display->set_value(game_->score_display->get_value());
+    restarted->pending_extra = game_->pending_extra;
+    setting_up_ = false;
+    game_ = std::move(restarted);
+}
+
 void Replay::step()
 {
     if (after_input_) {
@@ -245,6 +262,13 @@ void Replay::pass_in(const RecordEntry& entry)
         break;
     case RecordEvent::redrawn:
         game.redraw();
+        break;
+    case RecordEvent::restored:
+        if (depth_ > 0) {
+            diverge("the program restarts while an error box shows");
+        }
+        restart();
+        step();
         break;
     default:
         break;

@@ -69,6 +69,26 @@ const RoundTripCase round_trips[] = {
 INSTANTIATE_TEST_SUITE_P(Engine, RecordRoundTrip, ::testing::ValuesIn(round_trips),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Plays `game` with the scripted player until its game is over: the record
+// the recorder finished then, and the points.
+std::pair<GameRecord, int> played_to_the_end(RecordingWindow& window, GameRecorder& recorder, Spielklasse& game,
+                                             std::uint64_t seed)
+{
+    std::pair<GameRecord, int> finished{GameRecord{}, -1};
+    const int games_before = window.game_overs;
+    window.on_game_over = [&] {
+        EXPECT_TRUE(recorder.finished());
+        finished = {recorder.record(), game.score_display->get_value()};
+    };
+    ScriptedPlayer player(game, seed);
+    for (int turn = 0; window.game_overs == games_before && turn < 5000; ++turn) {
+        player.start(*player.choose_move());
+        player.settle();
+        window.clock += 2;
+    }
+    return finished;
+}
+
 TEST(RecordedOwedDrops, the_next_game_replays_with_the_stones_the_last_turn_owed)
 {
     RecordingWindow window;
@@ -86,21 +106,48 @@ TEST(RecordedOwedDrops, the_next_game_replays_with_the_stones_the_last_turn_owed
     ASSERT_EQ(window.game_overs, 1);
     ASSERT_EQ(game.count_stones(), 6);
 
-    int final_points = -1;
-    GameRecord record;
-    window.on_game_over = [&] {
-        ASSERT_TRUE(recorder.finished());
-        final_points = game.score_display->get_value();
-        record = recorder.record();
-    };
-    ScriptedPlayer player(game, 11);
-    for (int turn = 0; window.game_overs == 1 && turn < 5000; ++turn) {
-        player.start(*player.choose_move());
-        player.settle();
-        window.clock += 2;
-    }
+    const auto [record, final_points] = played_to_the_end(window, recorder, game, 11);
     ASSERT_EQ(window.game_overs, 2);
     EXPECT_EQ(std::count(record.events.begin(), record.events.end(), RecordEntry(RecordEvent::owed_drop)), 3);
+    EXPECT_EQ(refusal_of(replay_record(record), true, final_points), "");
+}
+
+// The program ends mid-game and a new run takes the kept game over: every
+// stone at rest, a new engine's preview. The record goes on across it.
+TEST(RecordedRestart, a_game_kept_over_a_restart_replays_to_its_end)
+{
+    RecordingWindow window;
+    GameRecorder recorder{window, 112};
+    Spielklasse game{recorder, 9, 9};
+    game.set_input_log(&recorder);
+    game.first_drops();
+    ScriptedPlayer player(game, 21);
+    for (int turn = 0; turn < 12; ++turn) {
+        player.start(*player.choose_move());
+        // Ended mid-move: the ball still travels when the program ends.
+        for (int tick = 0; tick < (turn == 11 ? 3 : 1000) && !player.at_rest(); ++tick) {
+            game.travel_step();
+            game.highlight_tick();
+        }
+        window.clock += 3;
+    }
+
+    RecordingWindow next_window;
+    next_window.clock = window.clock + 100;
+    GameRecorder next_recorder{next_window, 112};
+    Spielklasse restarted{next_recorder, 9, 9};
+    restarted.set_input_log(&next_recorder);
+    for (int n = 0; n < Kaestchen; ++n) {
+        restarted.restore_square(n, game.settled_kind(n), game.settled_code(n));
+    }
+    restarted.score_display->set_value(game.score_display->get_value());
+    restarted.pending_extra = game.pending_extra;
+    GameRecord kept = recorder.record();
+    kept.events.emplace_back(RecordEvent::restored);
+    next_recorder.continue_record(kept);
+
+    const auto [record, final_points] = played_to_the_end(next_window, next_recorder, restarted, 22);
+    ASSERT_EQ(next_window.game_overs, 1);
     EXPECT_EQ(refusal_of(replay_record(record), true, final_points), "");
 }
 
