@@ -8,6 +8,16 @@
 
 namespace lumbra {
 
+void Spielklasse::highlight_tick()
+{
+    if (input_log_ != nullptr) {
+        input_log_->highlight_tick();
+    }
+    bounce_selected();
+    grow_step();
+    vanish_step();
+}
+
 void Spielklasse::bounce_selected()
 {
     if (selected == nullptr || selected->color > last_bounce_code) {

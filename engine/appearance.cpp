@@ -55,6 +55,9 @@ void Spielklasse::show_preview(int position, int color, int joker_type)
 
 void Spielklasse::redraw()
 {
+    if (input_log_ != nullptr) {
+        input_log_->redrawn();
+    }
     for (int n = 0; n < Kaestchen; ++n) {
         set_field(n, code_at(n));
     }

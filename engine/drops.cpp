@@ -7,13 +7,22 @@
 
 namespace lumbra {
 
-void Spielklasse::drop_stone()
+void Spielklasse::first_drops()
+{
+    if (input_log_ != nullptr) {
+        input_log_->game_started(*this);
+    }
+    for (int i = 0; i < preview_size; ++i) {
+        drop_stone();
+    }
+}
+
+bool Spielklasse::drop_stone()
 {
     stone_count = count_stones();
     random.seed(static_cast<std::uint64_t>(window.clock_seconds()));
     if (stone_count >= board_width * board_height - 1) {
-        end_game();
-        return;
+        return !finish_game(regular_mode);
     }
     int pos = 0;
     do {
@@ -39,6 +48,7 @@ void Spielklasse::drop_stone()
     } else {
         set_preview(random.below(colour_count) + 1, no_kind);
     }
+    return true;
 }
 
 // A special stone that would complete a row where it was drawn would give
@@ -83,18 +93,24 @@ void Spielklasse::drop_turn_stones()
     const int n = base + pending_extra;
     pending_extra = 0;
     bool full = false;
+    bool same_game = true;
     for (int i = 0; i < n; ++i) {
         // stone_count is read anew: rows completed by the drops lower it.
         if (stone_count >= squares_total) {
             full = true;
         } else {
-            drop_stone();
+            // When a drop has ended the game, the stones the turn still owes
+            // fall onto the next game's board.
+            if (!same_game && input_log_ != nullptr) {
+                input_log_->owed_drop();
+            }
+            same_game = drop_stone() && same_game;
         }
     }
     window.play_sound(1);
     selected = nullptr;
     if (full) {
-        end_game();
+        finish_game(regular_mode);
     }
 }
 

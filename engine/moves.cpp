@@ -26,6 +26,9 @@ std::array<int, 4> orthogonal_neighbours(int n)
 void Spielklasse::field_clicked(Square& square)
 {
     LUMBRA_ASSERT(square.game==this);
+    if (input_log_ != nullptr) {
+        input_log_->clicked(square.clickable ? square.Tag : Kaestchen + square.Tag);
+    }
     update_cursors();
     if (busy || !square.clickable) {
         return;
@@ -110,6 +113,9 @@ void Spielklasse::find_path(int target)
 
 void Spielklasse::travel_step()
 {
+    if (input_log_ != nullptr) {
+        input_log_->travel_tick();
+    }
     if (busy && !path.is_empty() && selected != nullptr) {
         const int code = selected->color;
         const int kind = selected->joker_type;

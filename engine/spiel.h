@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "game_window.h"
+#include "input_log.h"
 #include "lcd.h"
 #include "random.h"
 #include "square.h"
@@ -70,7 +71,11 @@ public:
     void add_points(int n);        // scores a removal of size n
 
     // --- drops -----------------------------------------------------------
-    void drop_stone();                         // one stone from the preview, or the end
+    // The three first stones of a game on the empty board.
+    void first_drops();
+    // One stone from the preview, or the end of the game when the board has
+    // no room; false when that end laid the next game's board.
+    bool drop_stone();
     void place_stone(int field, int color);    // puts a growing stone on a free square
     void drop_turn_stones();                   // the drops after a move that completed no row
     bool would_complete_row(int field);        // a special stone here would complete a row
@@ -85,6 +90,7 @@ public:
     void travel_step();  // one tick of the move timer
 
     // --- animation steps (one highlight tick calls all three in order) ---
+    void highlight_tick();
     void bounce_selected();
     void grow_step();
     void vanish_step();  // one vanishing pass per call
@@ -114,6 +120,9 @@ public:
 
     // Seeds the engine's random generator (start-up seeds it with the clock).
     void seed_random(std::uint32_t seed);
+
+    // `log` is told of every input from now on; nullptr tells no one.
+    void set_input_log(InputLog* log) { input_log_ = log; }
 
     // --- state, named as the rules name it -----------------------------------
     Stack<int> path;
@@ -155,6 +164,7 @@ private:
     void stop_animations();
 
     Random random;
+    InputLog* input_log_ = nullptr;
     // Where the end of the game stands; the highlight ticks behind the
     // game-over dialogs change nothing.
     GameEnd end_ = GameEnd::none;

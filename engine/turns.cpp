@@ -9,11 +9,17 @@ namespace lumbra {
 
 bool Spielklasse::end_game()
 {
+    if (input_log_ != nullptr) {
+        input_log_->new_game();
+    }
     return finish_game(regular_mode);
 }
 
 bool Spielklasse::change_mode()
 {
+    if (input_log_ != nullptr) {
+        input_log_->mode_changed();
+    }
     return finish_game(!regular_mode);
 }
 
@@ -70,9 +76,7 @@ bool Spielklasse::finish_game(bool next_regular_mode)
     for (int n = 0; n < Kaestchen; ++n) {
         set_field(n, empty_code);
     }
-    for (int i = 0; i < preview_size; ++i) {
-        drop_stone();
-    }
+    first_drops();
     window.play_sound(1);
     return true;
 }

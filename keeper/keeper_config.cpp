@@ -37,16 +37,20 @@ public:
         target = value;
     }
 
-    void flag(const char* key, bool& target)
+    void publishing(const char* key, AutoPublish& target)
     {
         QString text_value;
         text(key, text_value);
         if (text_value.isNull())
             return;
-        if (text_value == QLatin1StringView("true") || text_value == QLatin1StringView("false"))
-            target = text_value == QLatin1StringView("true");
+        if (text_value == QLatin1StringView("true"))
+            target = AutoPublish::all;
+        else if (text_value == QLatin1StringView("false"))
+            target = AutoPublish::none;
+        else if (text_value == QLatin1StringView("verified"))
+            target = AutoPublish::verified;
         else
-            fail(key, "true or false");
+            fail(key, "true, false or verified");
     }
 
 private:
@@ -101,7 +105,7 @@ std::optional<KeeperConfig> read_config(const QString& path, QString& problem)
     read.text("web_root", config.pages.web_root);
     read.text("regular_page", config.pages.regular_page);
     read.text("difficult_page", config.pages.difficult_page);
-    read.flag("auto_publish", config.pages.auto_publish);
+    read.publishing("auto_publish", config.pages.auto_publish);
     file.endGroup();
 
     if (problem.isEmpty() && config.store.driver != QLatin1StringView("sqlite") &&

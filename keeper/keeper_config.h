@@ -36,11 +36,14 @@ struct RuleConfig {
     friend bool operator==(const RuleConfig&, const RuleConfig&) = default;
 };
 
+// Which entries that pass the rules go onto the pages without a moderator.
+enum class AutoPublish { none, all, verified };
+
 struct PageConfig {
     QString web_root = QStringLiteral("/var/www/lumbra");
     QString regular_page = QStringLiteral("regular.htm");
     QString difficult_page = QStringLiteral("difficult.htm");
-    bool auto_publish = false;
+    AutoPublish auto_publish = AutoPublish::none;
 
     friend bool operator==(const PageConfig&, const PageConfig&) = default;
 };

@@ -6,6 +6,7 @@
 #include "entry_rules.h"
 #include "keeper_config.h"
 #include "page_publisher.h"
+#include "record_check.h"
 #include "score_mail_reader.h"
 #include "score_store.h"
 #include "shown_text.h"
@@ -22,7 +23,7 @@ namespace {
 
 const QString usage = QStringLiteral(
     "usage: lumbra-keeper [--config FILE] deliver | pending | refused | approve ID... | reject ID... | publish"
-    " | migrate FROM-CONFIG");
+    " | migrate FROM-CONFIG | replay RECORD-FILE");
 
 const QString pending = QStringLiteral("pending");
 const QString approved = QStringLiteral("approved");
@@ -102,19 +103,25 @@ public:
     }
 
     // The entries in one state, one a line, tab-separated: id, mode, points,
-    // name, country, sender, time received, and why an entry is refused or
-    // held. Every field is shown without controls, whatever store it is
-    // read from.
+    // name, country, sender, time received, what its game record shows
+    // ("verified", "failed" or "none", the moves and the seconds from the
+    // game's first clock reading to its last), and last why an entry is
+    // refused or held. Every field is shown without controls, whatever store
+    // it is read from.
     int list(const QString& state)
     {
         ScoreStore store(config_.store);
         for (const Submission& entry : store.with_state(state)) {
-            io_.out << QStringLiteral("%1\t%2\t%3\t%4\t%5\t<%6>\t%7\t%8\n")
+            const QString record = QStringLiteral("%1 %2 moves %3 s")
+                                       .arg(shown_text(entry.record_check))
+                                       .arg(entry.moves)
+                                       .arg(entry.game_seconds);
+            io_.out << QStringLiteral("%1\t%2\t%3\t%4\t%5\t<%6>\t%7\t%8\t%9\n")
                            .arg(entry.id)
                            .arg(mode_name(entry.mode))
                            .arg(entry.points)
                            .arg(shown_text(entry.name), shown_text(entry.country), shown_text(entry.sender),
-                                entry.received.toString(Qt::ISODate), shown_text(entry.reason));
+                                entry.received.toString(Qt::ISODate), record, shown_text(entry.reason));
         }
         return EX_OK;
     }
@@ -213,6 +220,17 @@ private:
         entry.reason = entry_problem(entry.points, entry.name, config_.rules);
         if (entry.reason.isEmpty() && store.holds_at_least(entry.mode, entry.name, entry.points))
             entry.reason = name_holds_more;
+        // The replay runs only for an entry the rules let pass: a mail of
+        // nine records is bounded, a mail of refused entries costs nothing.
+        if (entry.reason.isEmpty()) {
+            const RecordVerdict verdict =
+                check_entry_record(arrived.record, entry.mode == Mode::regular, entry.points);
+            entry.record_check = verdict.outcome;
+            entry.moves = verdict.moves;
+            entry.game_seconds = verdict.seconds;
+            entry.record = arrived.record.value_or(QByteArray());
+            entry.reason = verdict.reason;
+        }
         if (!entry.reason.isEmpty()) {
             entry.state = refused;
         } else if (too_many_mails) {
@@ -223,9 +241,15 @@ private:
             entry.reason = QStringLiteral("held: more than %1 mails from this sender in a day")
                                .arg(config_.rules.max_mails_per_sender_per_day);
         } else {
-            entry.state = config_.pages.auto_publish ? approved : pending;
+            entry.state = published_at_once(entry) ? approved : pending;
         }
         return entry;
+    }
+
+    bool published_at_once(const Submission& entry) const
+    {
+        return config_.pages.auto_publish == AutoPublish::all ||
+               (config_.pages.auto_publish == AutoPublish::verified && entry.record_check == record_verified);
     }
 
     // Entries that the name rule refused and that no published entry now
@@ -237,7 +261,7 @@ private:
         for (const Submission& entry : store.with_state(refused)) {
             if (entry.reason != name_holds_more || store.holds_at_least(entry.mode, entry.name, entry.points))
                 continue;
-            const QString to = config_.pages.auto_publish ? approved : pending;
+            const QString to = published_at_once(entry) ? approved : pending;
             if (store.change_state({entry.id}, {refused}, to, QStringLiteral("")).isEmpty())
                 continue;
             io_.out << to << ' ' << entry.id << '\n';
@@ -250,7 +274,16 @@ private:
     {
         int result = EX_OK;
         for (Mode mode : modes) {
-            const QString problem = publish_page(config_.pages, mode, store.table(mode, 9));
+            const QList<PublishedEntry> entries = store.table(mode, 9);
+            QList<score> rows;
+            QStringList record_links;
+            for (const PublishedEntry& entry : entries) {
+                rows.append(entry.row);
+                record_links.append(entry.verified_record.isEmpty() ? QString() : record_file(entry.id));
+            }
+            QString problem = publish_records(config_.pages, entries);
+            if (problem.isEmpty())
+                problem = publish_page(config_.pages, mode, rows, record_links);
             if (!problem.isEmpty()) {
                 io_.log(problem);
                 result = EX_CANTCREAT;
@@ -284,6 +317,9 @@ int run_keeper(const QStringList& arguments, KeeperIo& io)
         return EX_USAGE;
     }
     const QString command = words.takeFirst();
+    // A record is checked on its own: no store, no config.
+    if (command == QLatin1StringView("replay") && words.size() == 1)
+        return replay_command(words.first(), io);
     const bool known = command == QLatin1StringView("deliver") || command == pending || command == refused ||
                        command == QLatin1StringView("approve") || command == QLatin1StringView("reject") ||
                        command == QLatin1StringView("publish") || command == QLatin1StringView("migrate");

@@ -109,6 +109,34 @@ QString content_key(GMimeMessage* message, const QString& body)
     return QStringLiteral("sha256:") + QString::fromLatin1(hash.result().toHex());
 }
 
+// The decoded content of a part, whatever its transfer encoding.
+QByteArray content_of(GMimePart* part)
+{
+    GMimeDataWrapper* content = g_mime_part_get_content(part);
+    if (content == nullptr)
+        return {};
+    Owned<GMimeStream> bytes(g_mime_stream_mem_new());
+    g_mime_data_wrapper_write_to_stream(content, bytes.get());
+    const GByteArray* array = g_mime_stream_mem_get_byte_array(GMIME_STREAM_MEM(bytes.get()));
+    return QByteArray(reinterpret_cast<const char*>(array->data), qsizetype(array->len));
+}
+
+// The records in the parts after the first, each given to the entry line
+// its file name names; parts that name no line are passed over.
+void read_records(GMimeMultipart* parts, ArrivedMail& mail)
+{
+    for (int i = 1; i < g_mime_multipart_get_count(parts); ++i) {
+        GMimeObject* part = g_mime_multipart_get_part(parts, i);
+        if (!GMIME_IS_PART(part))
+            continue;
+        const QString file_name = from_utf8(g_mime_part_get_filename(GMIME_PART(part)));
+        for (qsizetype line = 0; line < mail.entries.size(); ++line) {
+            if (file_name == record_part_name(int(line) + 1))
+                mail.entries[line].record = content_of(GMIME_PART(part));
+        }
+    }
+}
+
 }  // namespace
 
 QString mode_name(Mode mode)
@@ -153,6 +181,9 @@ ArrivedMail read_score_mail(const QByteArray& raw)
     // The transfer encoding is undone and the text converted to UTF-8 from
     // the character set the mail names.
     GMimeObject* part = g_mime_message_get_mime_part(message.get());
+    GMimeMultipart* parts = part != nullptr && GMIME_IS_MULTIPART(part) ? GMIME_MULTIPART(part) : nullptr;
+    if (parts != nullptr && g_mime_multipart_get_count(parts) > 0)
+        part = g_mime_multipart_get_part(parts, 0);
     QString body;
     if (part != nullptr && GMIME_IS_TEXT_PART(part)) {
         std::unique_ptr<char, GFreeRelease> decoded(g_mime_text_part_get_text(GMIME_TEXT_PART(part)));
@@ -167,6 +198,8 @@ ArrivedMail read_score_mail(const QByteArray& raw)
         mail.junk = QStringLiteral("the mail has no plain text");
     else
         read_body(body, mail);
+    if (parts != nullptr)
+        read_records(parts, mail);
     if (mail.junk.isEmpty() && mail.entries.isEmpty())
         mail.junk = QStringLiteral("the mail holds no score line");
     return mail;

@@ -21,6 +21,8 @@ struct ArrivedEntry {
     qint64 points = 0;
     QString name;
     QString country;
+    // The game record that came with the line, when one did.
+    std::optional<QByteArray> record;
 };
 
 // What a score mail says, decoded whatever its transfer encoding and
@@ -36,11 +38,14 @@ struct ArrivedMail {
     QString junk;
 };
 
-// The most of a mail the keeper reads; the rest is passed over.
-inline constexpr qsizetype longest_mail = 64 * 1024;
+// The most of a mail the keeper reads; the rest is passed over. The text
+// of nine entries and nine game records of the longest kind, in base64.
+inline constexpr qsizetype longest_mail = 64 * 1024 + 9 * (64 * 1024 * 4 / 3 + 4 * 1024);
 
 // Reads a mail as the mail server hands it over (a leading "From " line of
-// the mailbox format is allowed).
+// the mailbox format is allowed). A multipart/mixed mail holds the score
+// text as its first part and a game record for entry line N in a part whose
+// file name is record_part_name(N).
 ArrivedMail read_score_mail(const QByteArray& raw);
 
 }  // namespace lumbra::keeper

@@ -35,7 +35,7 @@ QList<score> published_rows(const QList<score>& rows)
     return published;
 }
 
-QString score_page(Mode mode, const QList<score>& rows)
+QString score_page(Mode mode, const QList<score>& rows, const QStringList& record_links)
 {
     const QString title = QStringLiteral("Lumbra high scores: %1 mode").arg(mode_name(mode));
     QStringList lines = {
@@ -43,6 +43,7 @@ QString score_page(Mode mode, const QList<score>& rows)
         QStringLiteral("<html lang=\"en\">"),
         QStringLiteral("<head>"),
         QStringLiteral("<meta charset=\"utf-8\">"),
+        QString::fromLatin1(record_checking_meta),
         QStringLiteral("<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; style-src 'unsafe-inline'\">"),
         QStringLiteral("<title>%1</title>").arg(title),
         QStringLiteral("<style>table{border-collapse:collapse}td,th{padding:2px 12px;text-align:left}"
@@ -51,7 +52,7 @@ QString score_page(Mode mode, const QList<score>& rows)
         QStringLiteral("<body>"),
         QStringLiteral("<h1>%1</h1>").arg(title),
         QStringLiteral("<table>"),
-        QStringLiteral("<thead><tr><th>Rank</th><th>Points</th><th>Name</th><th>Country</th></tr></thead>"),
+        QStringLiteral("<thead><tr><th>Rank</th><th>Points</th><th>Name</th><th>Country</th><th>Game</th></tr></thead>"),
         QStringLiteral("<tbody>"),
         // The game counts its rows from this line: each row is the line
         // after a rank comment, three lines below the row before.
@@ -60,10 +61,16 @@ QString score_page(Mode mode, const QList<score>& rows)
     for (int r = 0; r < score_table_rows; ++r) {
         const score row = r < rows.size() ? rows[r] : score();
         lines.append(QStringLiteral("<!-- rank %1 -->").arg(r + 1));
-        lines.append(QStringLiteral("<tr><td>%1</td><td><!--poi-->%2</TD><td><!--nam-->%3</TD><td><!--cou-->%4</TD></tr>")
+        // The mark comes after the country's "</TD", where the game reads
+        // no more, and holds none of the game's keywords.
+        const QString link = record_links.value(r);
+        const QString mark =
+            link.isEmpty() ? QString() : QStringLiteral("<a href=\"%1\">verified</a>").arg(link);
+        lines.append(QStringLiteral("<tr><td>%1</td><td><!--poi-->%2</TD><td><!--nam-->%3</TD><td><!--cou-->%4</TD>"
+                                    "<td>%5</td></tr>")
                          .arg(r + 1)
                          .arg(row.points)
-                         .arg(row.name, row.country));
+                         .arg(row.name, row.country, mark));
         lines.append(QString());
     }
     lines.append({QStringLiteral("</tbody>"), QStringLiteral("</table>"), QStringLiteral("</body>"),

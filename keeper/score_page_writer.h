@@ -27,7 +27,10 @@ QString published_text(const QString& text);
 // stand where the game's reader looks for them (the second, fifth, ...
 // line after the line "<!-- first row -->"); rows beyond `rows` read as
 // 0 points and no name. The rows must already be in their published form.
-QString score_page(Mode mode, const QList<score>& rows);
+// The head declares that the keeper replays game records; a row whose
+// `record_links` entry is not empty is marked verified, after the cells
+// the game reads, with a link to its record.
+QString score_page(Mode mode, const QList<score>& rows, const QStringList& record_links = {});
 
 // The rows in their published form, as many as the page holds.
 QList<score> published_rows(const QList<score>& rows);

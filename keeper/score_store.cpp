@@ -48,7 +48,9 @@ QStringList schema(const QString& id_column)
                        " message_id TEXT NOT NULL, received TEXT NOT NULL, sender TEXT NOT NULL,"
                        " version TEXT NOT NULL, color_depth TEXT NOT NULL, mode TEXT NOT NULL,"
                        " points BIGINT NOT NULL, name TEXT NOT NULL, country TEXT NOT NULL,"
-                       " state TEXT NOT NULL, reason TEXT NOT NULL, name_key TEXT NOT NULL DEFAULT '')")
+                       " state TEXT NOT NULL, reason TEXT NOT NULL, name_key TEXT NOT NULL DEFAULT '',"
+                       " record_check TEXT NOT NULL DEFAULT 'none', moves BIGINT NOT NULL DEFAULT 0,"
+                       " game_seconds BIGINT NOT NULL DEFAULT 0, record TEXT NOT NULL DEFAULT '')")
             .arg(id_column),
         QStringLiteral("CREATE INDEX IF NOT EXISTS mails_by_sender ON mails (sender, received)"),
         QStringLiteral("CREATE INDEX IF NOT EXISTS submissions_by_rank ON submissions (mode, state, points DESC, id)"),
@@ -60,6 +62,13 @@ QStringList schema(const QString& id_column)
 const QStringList name_key_column = {
     QStringLiteral("ALTER TABLE submissions ADD COLUMN name_key TEXT NOT NULL DEFAULT ''"),
     QStringLiteral("DROP INDEX IF EXISTS submissions_by_name"),
+};
+// A store of an older keeper knew no game records.
+const QStringList record_columns = {
+    QStringLiteral("ALTER TABLE submissions ADD COLUMN record_check TEXT NOT NULL DEFAULT 'none'"),
+    QStringLiteral("ALTER TABLE submissions ADD COLUMN moves BIGINT NOT NULL DEFAULT 0"),
+    QStringLiteral("ALTER TABLE submissions ADD COLUMN game_seconds BIGINT NOT NULL DEFAULT 0"),
+    QStringLiteral("ALTER TABLE submissions ADD COLUMN record TEXT NOT NULL DEFAULT ''"),
 };
 const QString name_key_index =
     QStringLiteral("CREATE INDEX IF NOT EXISTS submissions_by_name_key ON submissions (mode, name_key, points)");
@@ -77,8 +86,12 @@ void keep_to_owner(const QString& path)
 // PostgreSQL's advisory lock that the keeper's writers take turns by.
 constexpr int writers_lock = 7242;
 
+// The record goes into a text column in base64: the same type in SQLite and
+// PostgreSQL.
 const QString submission_columns = QStringLiteral(
-    "id, message_id, received, sender, version, color_depth, mode, points, name, country, state, reason");
+    "id, message_id, received, sender, version, color_depth, mode, points, name, country, state, reason,"
+    " record_check, moves, game_seconds, record");
+constexpr int submission_column_count = 16;
 
 // The entries a SELECT of submission_columns found.
 QList<Submission> submissions(QSqlQuery& rows)
@@ -98,6 +111,10 @@ QList<Submission> submissions(QSqlQuery& rows)
         entry.country = rows.value(9).toString();
         entry.state = rows.value(10).toString();
         entry.reason = rows.value(11).toString();
+        entry.record_check = rows.value(12).toString();
+        entry.moves = rows.value(13).toLongLong();
+        entry.game_seconds = rows.value(14).toLongLong();
+        entry.record = QByteArray::fromBase64(rows.value(15).toString().toLatin1());
         found.append(entry);
     }
     return found;
@@ -177,14 +194,19 @@ ScoreStore::ScoreStore(const StoreConfig& config)
 void ScoreStore::make_tables()
 {
     QSqlDatabase db = database(connection_);
-    const bool older_store = db.tables().contains(QStringLiteral("submissions")) &&
-                             !db.record(QStringLiteral("submissions")).contains(QStringLiteral("name_key"));
+    const bool has_table = db.tables().contains(QStringLiteral("submissions"));
+    const bool older_store =
+        has_table && !db.record(QStringLiteral("submissions")).contains(QStringLiteral("name_key"));
+    const bool without_records =
+        has_table && !db.record(QStringLiteral("submissions")).contains(QStringLiteral("record_check"));
     // Statements that make tables take no values, and PostgreSQL cannot
     // prepare them.
     QStringList statements =
         schema(sqlite_ ? QStringLiteral("INTEGER PRIMARY KEY") : QStringLiteral("BIGSERIAL PRIMARY KEY"));
     if (older_store)
         statements += name_key_column;
+    if (without_records)
+        statements += record_columns;
     statements.append(name_key_index);
     for (const QString& statement : statements) {
         QSqlQuery make(db);
@@ -280,8 +302,8 @@ bool ScoreStore::add_mail(const QString& message_id, const QString& sender, cons
         for (const Submission& entry : entries) {
             Query(connection_,
                   QStringLiteral("INSERT INTO submissions (message_id, received, sender, version, color_depth,"
-                                 " mode, points, name, country, state, reason, name_key)"
-                                 " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
+                                 " mode, points, name, country, state, reason, name_key, record_check, moves,"
+                                 " game_seconds, record) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"))
                 .bind(message_id)
                 .bind(utc_text(received))
                 .bind(sender)
@@ -294,6 +316,10 @@ bool ScoreStore::add_mail(const QString& message_id, const QString& sender, cons
                 .bind(entry.state)
                 .bind(entry.reason)
                 .bind(name_key(entry.name))
+                .bind(entry.record_check)
+                .bind(entry.moves)
+                .bind(entry.game_seconds)
+                .bind(QString::fromLatin1(entry.record.toBase64()))
                 .run();
         }
         return true;
@@ -331,26 +357,29 @@ QList<qint64> ScoreStore::change_state(const QList<qint64>& ids, const QStringLi
     return moved;
 }
 
-QList<score> ScoreStore::table(Mode mode, int rows)
+QList<PublishedEntry> ScoreStore::table(Mode mode, int rows)
 {
     // Walks down the ranking until enough different names are seen; the
     // index keeps that short however many entries there are.
-    Query statement(connection_, QStringLiteral("SELECT name, country, points, name_key FROM submissions"
-                                                          " WHERE mode = ? AND state = 'approved'"
+    Query statement(connection_, QStringLiteral("SELECT name, country, points, name_key, id, record_check, record"
+                                                          " FROM submissions WHERE mode = ? AND state = 'approved'"
                                                           " ORDER BY points DESC, id"));
     QSqlQuery& ranked = statement.bind(mode_name(mode)).run();
-    QList<score> best;
+    QList<PublishedEntry> best;
     QSet<QString> keys;
     while (best.size() < rows && ranked.next()) {
         const QString key = ranked.value(3).toString();
         if (keys.contains(key))
             continue;
         keys.insert(key);
-        score row;
-        row.name = ranked.value(0).toString();
-        row.country = ranked.value(1).toString();
-        row.points = qint32(ranked.value(2).toLongLong());
-        best.append(row);
+        PublishedEntry entry;
+        entry.row.name = ranked.value(0).toString();
+        entry.row.country = ranked.value(1).toString();
+        entry.row.points = qint32(ranked.value(2).toLongLong());
+        entry.id = ranked.value(4).toLongLong();
+        if (ranked.value(5).toString() == QLatin1StringView("verified"))
+            entry.verified_record = QByteArray::fromBase64(ranked.value(6).toString().toLatin1());
+        best.append(entry);
     }
     return best;
 }
@@ -378,10 +407,10 @@ qsizetype ScoreStore::copy_from(ScoreStore& source)
         Query entries(source.connection_, QStringLiteral("SELECT %1 FROM submissions ORDER BY id").arg(submission_columns));
         QSqlQuery& entry_rows = entries.run();
         while (entry_rows.next()) {
-            Query insert(connection_, QStringLiteral("INSERT INTO submissions (%1, name_key)"
-                                                     " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
-                                          .arg(submission_columns));
-            for (int column = 0; column < 12; ++column)
+            Query insert(connection_, QStringLiteral("INSERT INTO submissions (%1, name_key) VALUES (%2?)")
+                                          .arg(submission_columns,
+                                               QStringLiteral("?, ").repeated(submission_column_count)));
+            for (int column = 0; column < submission_column_count; ++column)
                 insert.bind(entry_rows.value(column));
             insert.bind(name_key(entry_rows.value(8).toString())).run();
             ++copied;

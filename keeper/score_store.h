@@ -40,6 +40,20 @@ struct Submission {
     QString country;
     QString state;
     QString reason;
+    // What the game record that came with the entry shows (see
+    // RecordVerdict), and the record itself when one came.
+    QString record_check = QStringLiteral("none");
+    qint64 moves = 0;
+    qint64 game_seconds = 0;
+    QByteArray record;
+};
+
+// An entry as a page shows it: the row, and the entry's number and game
+// record when its record was verified (empty otherwise).
+struct PublishedEntry {
+    score row;
+    qint64 id = 0;
+    QByteArray verified_record;
 };
 
 // The submissions in SQLite or PostgreSQL through Qt SQL, with the same
@@ -74,7 +88,7 @@ public:
 
     // The best approved entry of each of the best `rows` names that look
     // different, best first; of equal points the earlier entry first.
-    QList<score> table(Mode mode, int rows);
+    QList<PublishedEntry> table(Mode mode, int rows);
 
     // True when the store holds no mail.
     bool is_empty();

@@ -8,13 +8,15 @@
 #   bin/lumbra-keeper                       the program, run by the mail server
 #   share/man/man8/                         its manual page
 #   share/doc/lumbra-keeper/GUIDE.md        setting up a keeper, step by step
+#   share/doc/lumbra-keeper/game-record-format.md   the game records it replays
 #   share/doc/lumbra-keeper/examples/       the files the guide copies
 #   share/doc/lumbra-keeper/                the copyright file and the changelog
 lumbra_install_program(lumbra-keeper "${CMAKE_INSTALL_BINDIR}" keeper)
 lumbra_package_documents(lumbra-keeper COMPONENT keeper
   MANUAL_PAGE "${PROJECT_SOURCE_DIR}/keeper/deploy/lumbra-keeper.8.in")
 set(keeper_deploy "${PROJECT_SOURCE_DIR}/keeper/deploy")
-install(FILES "${keeper_deploy}/GUIDE.md" DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/lumbra-keeper" COMPONENT keeper)
+install(FILES "${keeper_deploy}/GUIDE.md" "${PROJECT_SOURCE_DIR}/doc/game-record-format.md"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/lumbra-keeper" COMPONENT keeper)
 install(FILES "${keeper_deploy}/keeper.conf" "${keeper_deploy}/aliases" "${keeper_deploy}/nginx-lumbra.conf"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/lumbra-keeper/examples" COMPONENT keeper)
 

@@ -24,6 +24,11 @@ ScoreMailAddresses ScoreMailAddresses::built_in()
     return {QString::fromUtf8(config::score_keeper_address), QString::fromUtf8(config::second_recipient_address)};
 }
 
+QString record_part_name(int line)
+{
+    return QStringLiteral("entry-%1.lmrc").arg(line);
+}
+
 QString score_mail_subject(bool regular_mode)
 {
     // The score keeper sorts incoming mail by these subjects, spelling included.

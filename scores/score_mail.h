@@ -26,6 +26,10 @@ struct ScoreMailAddresses {
 
 QString score_mail_subject(bool regular_mode);
 
+// The file name of the mail part that carries the game record of entry line
+// `line` (1 for the first), for a keeper that checks records.
+QString record_part_name(int line);
+
 // Body lines 1 to 4: the mode, the version, the colour depth, the underline.
 QStringList score_mail_head(bool regular_mode, const QString& version, int color_depth);
 

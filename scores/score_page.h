@@ -15,6 +15,11 @@ namespace lumbra {
 // How many rows the internet table and each local hall of fame hold.
 inline constexpr int score_table_rows = 9;
 
+// The head element by which a keeper's page says that the keeper replays
+// the game records that come with score mails. The row reader passes over
+// it, as over everything outside the row lines.
+inline constexpr const char* record_checking_meta = "<meta name=\"lumbra-game-records\" content=\"replayed\">";
+
 // Reads one row line of the score page. The points, name and country cells
 // are found in that order by the keywords "poi", "nam" and "cou", each
 // searched for in what is left of the line after the previous keyword; a

@@ -25,6 +25,7 @@
 #include "enter_hall_of_fame.h"
 #include "board_view.h"
 #include "game_over.h"
+#include "game_recorder.h"
 #include "hall_of_fame_messages.h"
 #include "graphics_library.h"
 #include "highscores.h"
@@ -34,6 +35,7 @@
 #include "program_text.h"
 #include "main_window_layout.h"
 #include "program_art.h"
+#include "running_record.h"
 #include "saved_game.h"
 #include "shipped_files.h"
 #include "sound_player.h"
@@ -178,7 +180,9 @@ bool TForm1::init()
     if (!load_graphics()) {
         return false;
     }
-    engine_ = std::make_unique<Spielklasse>(*this, layout::columns, layout::rows);
+    recorder_ = std::make_unique<GameRecorder>(*this, qRound(version_ * 100));
+    engine_ = std::make_unique<Spielklasse>(*recorder_, layout::columns, layout::rows);
+    engine_->set_input_log(recorder_.get());
     board_->attach_engine(*engine_);
     // A position on no screen any more is brought back to the primary one.
     move(placed_on_a_screen(
@@ -197,9 +201,7 @@ bool TForm1::init()
     engine_->seed_random(static_cast<std::uint32_t>(clock_seconds()));
     play_sound(1);
     if (!restore_game()) {
-        for (int i = 0; i < 3; ++i) {
-            engine_->drop_stone();
-        }
+        engine_->first_drops();
     }
     // Last, so no tick ever sees a half-built game.
     timers_->set_enabled(true);
@@ -236,6 +238,7 @@ bool TForm1::restore_game()
     if (!take_over_saved_game(saved, *engine_)) {
         return false;
     }
+    continue_running_record(*recorder_, *engine_);
     engine_->update_cursors();
     board_->report_score();
     if (settings_.flag(SettingsStore::autosave_notice)) {
@@ -265,6 +268,7 @@ void TForm1::autosave_game()
     settings_.set_line(SettingsStore::saved_colours, saved.colours);
     settings_.set_line(SettingsStore::saved_score, saved.score);
     settings_.set_line(SettingsStore::saved_extra, saved.extra);
+    keep_running_record(*recorder_);
 }
 
 void TForm1::save_hall_of_fame()
@@ -612,9 +616,7 @@ void TForm1::move_travelling_ball()
 
 void TForm1::highlight_selected()
 {
-    engine_->bounce_selected();
-    engine_->grow_step();
-    engine_->vanish_step();
+    engine_->highlight_tick();
 }
 
 }  // namespace lumbra

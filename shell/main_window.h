@@ -18,6 +18,7 @@ namespace lumbra {
 
 class AnimationTimers;
 class BoardView;
+class GameRecorder;
 class GraphicsLibrary;
 class SoundPlayer;
 class Spielklasse;
@@ -122,6 +123,7 @@ public:
     // --- parts, for the commands and for tests -----------------------------------
     const Menu& menu() const { return menu_; }
     Spielklasse& game() const { return *engine_; }
+    const GameRecorder& recorder() const { return *recorder_; }
     BoardView& board() const { return *board_; }
     AnimationTimers& timers() const { return *timers_; }
     SettingsStore& settings() { return settings_; }
@@ -159,6 +161,9 @@ private:
     Tabout_box* about_box_ = nullptr;
     ProgramDialogs dialogs_;
     std::unique_ptr<GraphicsLibrary> library_module_;
+    // Stands between the engine and this window and keeps the record of the
+    // running game; made before the engine, which talks to it.
+    std::unique_ptr<GameRecorder> recorder_;
     std::unique_ptr<Spielklasse> engine_;
     QString last_library_choice_;
     bool running_ = false;

@@ -12,6 +12,7 @@ build_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libqt6svg6-dev qt6-qpa-plugins
   libcurl4-openssl-dev
+  zlib1g-dev
   libgmime-3.0-dev libicu-dev libqt6sql6-sqlite
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   fonts-dejavu-core

@@ -6,29 +6,13 @@
 #include <benchmark/benchmark.h>
 
 #include "allocation_counter.h"
+#include "game_recorder.h"
+#include "quiet_window.h"
 #include "scripted_player.h"
 #include "spiel.h"
 
 namespace lumbra {
 namespace {
-
-// A window that shows nothing and records nothing.
-class QuietWindow : public GameWindow {
-public:
-    int settings_number(int index) const override { return index == 13 ? 0 : 1; }
-    bool show_picture(const Square&, std::string_view) override { return true; }
-    bool show_digit(int, std::string_view) override { return true; }
-    void show_cursor(const Square&) override {}
-    void play_sound(int) override {}
-    void show_message(std::string_view, std::string_view, MessageIcon) override {}
-    void show_game_over() override { ++games_over; }
-    void enter_hall_of_fame() override {}
-    bool ending() const override { return false; }
-    std::int64_t clock_seconds() const override { return clock; }
-
-    std::int64_t clock = 1;
-    int games_over = 0;
-};
 
 // Fills the board from a picture of 81 letters: '.' empty, 1..7 a colour.
 void fill(Spielklasse& game, const char* picture)
@@ -160,10 +144,16 @@ void find_path_mid_game(benchmark::State& state)
 }
 BENCHMARK(find_path_mid_game);
 
-void whole_games(benchmark::State& state)
+// Whole games of the scripted player, recorded for a keeper or not; the
+// difference of the time per turn is what keeping the record costs a move.
+void whole_games(benchmark::State& state, bool recorded)
 {
     QuietWindow window;
-    Spielklasse game(window, 9, 9);
+    GameRecorder recorder(window, 112);
+    Spielklasse game(recorded ? static_cast<GameWindow&>(recorder) : window, 9, 9);
+    if (recorded) {
+        game.set_input_log(&recorder);
+    }
     engine_test::ScriptedPlayer player(game, 7);
     long turns = 0;
     for (auto _ : state) {
@@ -184,8 +174,11 @@ void whole_games(benchmark::State& state)
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["turns_per_game"] = benchmark::Counter(static_cast<double>(turns),
                                                           benchmark::Counter::kAvgIterations);
+    state.counters["us_per_turn"] = benchmark::Counter(
+        static_cast<double>(turns) * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(whole_games)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(whole_games, unrecorded, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(whole_games, recorded, true)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace lumbra

@@ -96,9 +96,7 @@ void ScriptedPlayer::settle()
     for (int tick = 0; tick < 1000 && !at_rest(); ++tick) {
         game.travel_step();
         if (tick % 2 == 1) {
-            game.bounce_selected();
-            game.grow_step();
-            game.vanish_step();
+            game.highlight_tick();
         }
     }
 }

@@ -59,7 +59,9 @@ TEST_P(ForgedSender, reaches_neither_the_moderators_terminal_nor_the_log_with_it
     const QStringList rows = listed.out.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(rows.size(), 1) << listed.out.toStdString();
     const QStringList fields = rows[0].split(u'\t');
-    ASSERT_EQ(fields.size(), 8) << rows[0].toStdString();
+    // What the game record showed stands before the reason; no sender adds a field.
+    ASSERT_EQ(fields.size(), 9) << rows[0].toStdString();
+    EXPECT_EQ(fields[7], QStringLiteral("none 0 moves 0 s"));
     EXPECT_EQ(fields[2], QStringLiteral("99999"));
     EXPECT_EQ(fields[3], QStringLiteral("Cheater"));
     EXPECT_EQ(fields[5], QStringLiteral("<\"") + c.shown + QStringLiteral("4\\x09regular\\x09150\\x09Modest Mo\\x09Norway\\x09mo\"@localhost>"));

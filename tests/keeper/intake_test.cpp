@@ -4,6 +4,7 @@
 #include "keeper_fixture.h"
 
 #include "qstring_printing.h"
+#include "score_mail_reader.h"
 
 #include <sysexits.h>
 
@@ -191,10 +192,11 @@ TEST_F(KeeperFixture, a_name_already_holding_as_many_points_on_the_page_changes_
     EXPECT_EQ(kept(QStringLiteral("refused")), QStringList({QStringLiteral("500 Ann / Y")}));
 }
 
-TEST_F(KeeperFixture, only_the_first_64_kib_of_a_mail_are_read)
+// The bound fits a score text and nine game records.
+TEST_F(KeeperFixture, only_the_first_longest_mail_bytes_of_a_mail_are_read)
 {
     QByteArray mail = latin1_mail();
-    mail += QByteArray(80 * 1024, 'x') + "\r\n9999 points  by Late from X\r\n";
+    mail += QByteArray(longest_mail + 16 * 1024, 'x') + "\r\n9999 points  by Late from X\r\n";
     EXPECT_EQ(deliver(mail).code, EX_OK);
     EXPECT_EQ(kept(QStringLiteral("pending")), latin_entries);
 }

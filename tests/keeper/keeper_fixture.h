@@ -36,6 +36,11 @@ QByteArray game_mail(bool regular_mode, const QList<score>& entries, const QStri
 QByteArray reencoded(const QByteArray& mail, const char* encoding);
 QByteArray with_message_id(const QByteArray& mail, const QString& message_id);
 
+// The same mail as multipart/mixed, as the game sends it to a keeper that
+// checks records: the score text as its first part, then one part per
+// record, for the entry line (1 for the first) it is paired with.
+QByteArray with_records(const QByteArray& mail, const QList<std::pair<int, QByteArray>>& records);
+
 score entry(qint32 points, const QString& name, const QString& country = QString());
 
 // Each test's store: a fresh SQLite file, or, when the environment names a

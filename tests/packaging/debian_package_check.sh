@@ -127,7 +127,7 @@ files() {
   expect_paths lumbra-keeper \
     "${prefix}/bin/lumbra-keeper" \
     "${prefix}/share/man/man8/lumbra-keeper.8.gz" \
-    "${doc}/copyright" "${doc}/changelog.gz" "${doc}/GUIDE.md" \
+    "${doc}/copyright" "${doc}/changelog.gz" "${doc}/GUIDE.md" "${doc}/game-record-format.md" \
     "${doc}/examples/keeper.conf" "${doc}/examples/aliases" "${doc}/examples/nginx-lumbra.conf" \
     <<<"${listing}"
   unexpected="$(grep -E '^'"${prefix}"'/(s?bin|games)/.' <<<"${listing}" | grep -vxF "${prefix}/bin/lumbra-keeper" || true)"

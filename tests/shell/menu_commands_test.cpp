@@ -4,19 +4,24 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "game_over.h"
+#include "game_recorder.h"
 #include "graphics_library.h"
 #include "hall_of_fame.h"
 #include "highscores.h"
 #include "name_enter.h"
+#include "record_replay.h"
+#include "running_record.h"
 #include "scrambled_text.h"
 #include "spiel.h"
 #include "tabout_box.h"
@@ -370,8 +375,78 @@ protected:
         };
     }
 
+    // Moves the first ball that can move to the first square it reaches,
+    // and lets the timers' handlers run until the board is at rest.
+    void play_a_move()
+    {
+        Spielklasse& g = game();
+        for (int from = 0; from < Kaestchen; ++from) {
+            if (g.squares[from].color == empty_code) {
+                continue;
+            }
+            g.field_clicked(g.squares[from]);
+            for (int to = 0; to < Kaestchen; ++to) {
+                if (g.squares[to].reachable) {
+                    g.field_clicked(g.squares[to]);
+                    for (int tick = 0; tick < 100; ++tick) {
+                        window().move_travelling_ball();
+                        window().highlight_selected();
+                    }
+                    return;
+                }
+            }
+        }
+    }
+
+    // Plays three moves of a recorded game and closes the window.
+    void save_a_recorded_game()
+    {
+        window().menu().AutosaveGame->trigger();
+        for (int move = 0; move < 3; ++move) {
+            play_a_move();
+        }
+        ASSERT_TRUE(window().recorder().recording());
+        recorded = window().recorder().record();
+        close_window();
+    }
+
     std::vector<int> saved_board;
+    GameRecord recorded;
 };
+
+TEST_F(Autosave, TheRecordOfTheGameGoesOnAfterARestart)
+{
+    save_a_recorded_game();
+    Answers answers;
+    answers.then(press("Button1"));
+    answers.arm();
+    restart();
+
+    ASSERT_TRUE(window().recorder().recording());
+    const GameRecord& going_on = window().recorder().record();
+    ASSERT_GT(going_on.events.size(), recorded.events.size());
+    EXPECT_TRUE(std::equal(recorded.events.begin(), recorded.events.end(), going_on.events.begin()));
+    EXPECT_EQ(going_on.events[recorded.events.size()], RecordEntry(RecordEvent::restored));
+    play_a_move();
+    const ReplayOutcome replayed = replay_record(window().recorder().record());
+    EXPECT_TRUE(replayed.consistent) << replayed.reason;
+    EXPECT_EQ(replayed.points, game().score_display->get_value());
+}
+
+TEST_F(Autosave, AKeptGameWhoseScoreWasEditedGoesOnWithoutARecord)
+{
+    save_a_recorded_game();
+    stored_settings()->setValue(QStringLiteral("17"), scrambled(QStringLiteral("4000")));
+    Answers answers;
+    answers.then(press("Button1"));
+    answers.arm();
+    restart();
+
+    EXPECT_EQ(game().score_display->get_value(), 4000);
+    EXPECT_FALSE(window().recorder().recording());
+    close_window();
+    EXPECT_FALSE(QFile::exists(running_record_path()));
+}
 
 TEST_F(Autosave, TheTickIsStoredAtOnce)
 {
