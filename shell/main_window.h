@@ -49,6 +49,10 @@ public:
         QAction* AutosaveGame = nullptr;
         QAction* Turn_Off_Sound1 = nullptr;
         QAction* LoadAdditionalGraphics1 = nullptr;
+        QAction* zoom_in = nullptr;
+        QAction* zoom_out = nullptr;
+        QAction* actual_size = nullptr;
+        QAction* full_screen = nullptr;
         QAction* Rules = nullptr;
         QAction* About = nullptr;
     };
@@ -61,6 +65,10 @@ public:
     // graphics library can be opened (the player has been told); the program
     // then ends without shutdown().
     bool init();
+
+    // Shows the window as the player left it: at its size, maximised or
+    // full screen.
+    void show_as_left();
 
     // A request to end the program that came before the game runs: the
     // start-up dialog showing gives way, and no later one shows, so that the
@@ -114,6 +122,12 @@ public:
     void CursorSettingClick();
     void Turn_Off_Sound1Click();
     void LoadAdditionalGraphics1Click();
+    // The board one step larger or smaller, or at the design's size; the
+    // window takes the size of the board.
+    void zoom_in();
+    void zoom_out();
+    void actual_size();
+    void toggle_full_screen();
 
     // --- timer handlers --------------------------------------------------------
     void move_travelling_ball();
@@ -132,6 +146,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void build_menu();
@@ -147,6 +162,10 @@ private:
     // stop; then it is rejected without showing.
     void show_start_up_dialog(QDialog& dialog);
     void shutdown();
+    // Gives the client area `client` as a window of its own, as far as the
+    // screen allows; returns the window's new size.
+    QSize resize_client(QSize client);
+    void zoom_to(int cell);
 
     StartOptions options_;
     float version_ = 0.0F;
@@ -161,6 +180,8 @@ private:
     std::unique_ptr<GraphicsLibrary> library_module_;
     std::unique_ptr<Spielklasse> engine_;
     QString last_library_choice_;
+    // Full screen left to a maximised window when it was one before.
+    bool maximised_before_full_screen_ = false;
     bool running_ = false;
     // The shutdown has run: the program is ending.
     bool ended_ = false;

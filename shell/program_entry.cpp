@@ -45,7 +45,7 @@ int run_program(StartOptions options)
             return 0;
         }
         started = true;
-        window.show();
+        window.show_as_left();
         return QApplication::exec();
     } catch (...) {
         show_current_failure();

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMenuBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,7 +28,9 @@
 #include <string>
 
 #include "animation_timers.h"
+#include "board_scale.h"
 #include "board_view.h"
+#include "main_window_layout.h"
 #include "first_frame_signal.h"
 #include "main_window.h"
 #include "spiel.h"
@@ -112,10 +115,11 @@ void BM_FirstFrame_Lumbra(benchmark::State& state)
 }
 BENCHMARK(BM_FirstFrame_Lumbra)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// A started game at Lightning speed, its timers driven by the benchmark.
+// A started game at Lightning speed, its timers driven by the benchmark,
+// its board shown with squares of `cell` pixels (40 is the design's size).
 class Game {
 public:
-    Game()
+    explicit Game(int cell = 40)
     {
         lumbra::StartOptions options;
         options.data_folders = {QStringLiteral(LUMBRA_STAGE_DIR)};
@@ -123,6 +127,15 @@ public:
         window_->init();
         window_->Lightning1Click();
         window_->timers().set_enabled(false);
+        if (cell != 40) {
+            window_->show();
+            const QSize client = lumbra::BoardScale(cell).size(lumbra::main_window_layout::client_size);
+            window_->resize(client.width(), client.height() + window_->menuBar()->height());
+            QCoreApplication::processEvents();
+            if (window_->board().scale().cell() != cell) {
+                std::abort();
+            }
+        }
     }
 
     lumbra::TForm1& window() { return *window_; }
@@ -146,9 +159,11 @@ private:
     std::unique_ptr<lumbra::TForm1> window_;
 };
 
+// Each tick at the design's size and with the board at twice and three
+// times its size: the argument is the square's size in pixels.
 void BM_MoveTick_TravellingBall(benchmark::State& state)
 {
-    Game game;
+    Game game(static_cast<int>(state.range(0)));
     auto send_ball = [&game] {
         game.clear_board();
         game.game().set_field(0, 1);
@@ -165,11 +180,11 @@ void BM_MoveTick_TravellingBall(benchmark::State& state)
         game.window().move_travelling_ball();
     }
 }
-BENCHMARK(BM_MoveTick_TravellingBall)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MoveTick_TravellingBall)->Arg(40)->Arg(80)->Arg(120)->Unit(benchmark::kMicrosecond);
 
 void BM_HighlightTick_VanishingRow(benchmark::State& state)
 {
-    Game game;
+    Game game(static_cast<int>(state.range(0)));
     auto complete_row = [&game] {
         game.clear_board();
         for (int n = 0; n < 4; ++n) {
@@ -190,11 +205,11 @@ void BM_HighlightTick_VanishingRow(benchmark::State& state)
         game.window().highlight_selected();
     }
 }
-BENCHMARK(BM_HighlightTick_VanishingRow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HighlightTick_VanishingRow)->Arg(40)->Arg(80)->Arg(120)->Unit(benchmark::kMicrosecond);
 
 void BM_HighlightTick_BouncingBall(benchmark::State& state)
 {
-    Game game;
+    Game game(static_cast<int>(state.range(0)));
     game.clear_board();
     game.game().set_field(40, 3);
     game.click(40);
@@ -202,7 +217,7 @@ void BM_HighlightTick_BouncingBall(benchmark::State& state)
         game.window().highlight_selected();
     }
 }
-BENCHMARK(BM_HighlightTick_BouncingBall)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HighlightTick_BouncingBall)->Arg(40)->Arg(80)->Arg(120)->Unit(benchmark::kMicrosecond);
 
 void BM_HighlightTick_Idle(benchmark::State& state)
 {
