@@ -16,8 +16,10 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 #include "about_box_layout.h"
 #include "animation_timers.h"
@@ -248,6 +250,22 @@ QSize TForm1::resize_client(QSize client)
     }
     resize(wanted);
     return wanted;
+}
+
+void TForm1::after_first_frame(std::function<void()> job)
+{
+    first_frame_job_ = std::move(job);
+    board_->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == board_ && event->type() == QEvent::Paint && first_frame_job_) {
+        board_->removeEventFilter(this);
+        // Once the frame is on the screen, not while it is being painted.
+        QTimer::singleShot(0, this, std::exchange(first_frame_job_, {}));
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::stop_starting()
@@ -589,7 +607,10 @@ void TForm1::exit()
 
 void TForm1::HighsClick()
 {
-    dialogs_.highscores->show_highscores();
+    // The dialogs come a moment after the first frame.
+    if (dialogs_.highscores != nullptr) {
+        dialogs_.highscores->show_highscores();
+    }
 }
 
 void TForm1::toggle_beginner_mode()
@@ -597,7 +618,7 @@ void TForm1::toggle_beginner_mode()
     // The menu has already flipped the tick; it follows the engine's mode.
     menu_.beginner_mode1->setChecked(!engine_->regular_mode);
     // Only "Yes" changes the mode; the close box and Escape back out.
-    if (dialogs_.confirm->exec() != confirm_layout::yes_result) {
+    if (dialogs_.confirm == nullptr || dialogs_.confirm->exec() != confirm_layout::yes_result) {
         return;
     }
     // The game ends in the hall of fame of the mode it was played in; only
@@ -623,7 +644,9 @@ void TForm1::AutosaveGameClick()
 
 void TForm1::RulesClick()
 {
-    dialogs_.help_box->exec();
+    if (dialogs_.help_box != nullptr) {
+        dialogs_.help_box->exec();
+    }
 }
 
 void TForm1::AboutClick()

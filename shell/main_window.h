@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 #include "game_window.h"
@@ -69,6 +70,10 @@ public:
     // Shows the window as the player left it: at its size, maximised or
     // full screen.
     void show_as_left();
+
+    // Runs `job` once the board's first frame is painted: what the player
+    // does not need to see the board waits until then.
+    void after_first_frame(std::function<void()> job);
 
     // A request to end the program that came before the game runs: the
     // start-up dialog showing gives way, and no later one shows, so that the
@@ -146,6 +151,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -180,6 +186,7 @@ private:
     std::unique_ptr<GraphicsLibrary> library_module_;
     std::unique_ptr<Spielklasse> engine_;
     QString last_library_choice_;
+    std::function<void()> first_frame_job_;
     // Full screen left to a maximised window when it was one before.
     bool maximised_before_full_screen_ = false;
     bool running_ = false;

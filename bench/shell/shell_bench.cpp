@@ -22,10 +22,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "animation_timers.h"
 #include "board_scale.h"
@@ -83,6 +85,12 @@ ChildRun run_to_first_frame(const char* program)
     return {std::chrono::duration<double>(painted - begin).count(), usage.ru_maxrss};
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 void first_frame(benchmark::State& state, const char* program)
 {
     long peak = 0;
@@ -114,6 +122,34 @@ void BM_FirstFrame_Lumbra(benchmark::State& state)
     first_frame(state, LUMBRA_FIRST_FRAME);
 }
 BENCHMARK(BM_FirstFrame_Lumbra)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The game and the bare window started by turns, fifteen times each, so a
+// machine busy with other work weighs on both alike: the medians of the time
+// to the first frame and of the peak memory, and the game's share of the
+// bare window's.
+void BM_FirstFrame_LumbraAgainstBareWindowByTurns(benchmark::State& state)
+{
+    constexpr int runs = 15;
+    std::vector<double> bare_seconds, game_seconds, bare_kb, game_kb;
+    for (auto _ : state) {
+        for (int run = 0; run < runs; ++run) {
+            const ChildRun bare = run_to_first_frame(BARE_QT_WINDOW);
+            const ChildRun game = run_to_first_frame(LUMBRA_FIRST_FRAME);
+            bare_seconds.push_back(bare.seconds);
+            game_seconds.push_back(game.seconds);
+            bare_kb.push_back(static_cast<double>(bare.peak_rss_kb));
+            game_kb.push_back(static_cast<double>(game.peak_rss_kb));
+        }
+        state.SetIterationTime(median(game_seconds));
+    }
+    state.counters["bare_ms"] = median(bare_seconds) * 1e3;
+    state.counters["game_ms"] = median(game_seconds) * 1e3;
+    state.counters["time_ratio"] = median(game_seconds) / median(bare_seconds);
+    state.counters["bare_peak_MiB"] = median(bare_kb) / 1024;
+    state.counters["game_peak_MiB"] = median(game_kb) / 1024;
+    state.counters["memory_ratio"] = median(game_kb) / median(bare_kb);
+}
+BENCHMARK(BM_FirstFrame_LumbraAgainstBareWindowByTurns)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // A started game at Lightning speed, its timers driven by the benchmark,
 // its board shown with squares of `cell` pixels (40 is the design's size).
