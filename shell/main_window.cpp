@@ -211,7 +211,6 @@ bool TForm1::init()
     apply_sound_setting();
     menu_.beginner_mode1->setChecked(!engine_->regular_mode);
     update_caption();
-    game_over_ = new Tgame_over(this);
     board_->create_board_squares(*engine_);
     engine_->seed_random(static_cast<std::uint32_t>(clock_seconds()));
     play_sound(1);
@@ -476,8 +475,8 @@ void TForm1::reload_dialog_pictures()
     if (!about_box_->load_picture()) {
         return;
     }
-    if (!game_over_->set_logo(library_module_->picture(QStringLiteral("game_over"),
-                                                       game_over_->devicePixelRatioF()))) {
+    Tgame_over& game_over = game_over_dialog();
+    if (!game_over.set_logo(library_module_->picture(QStringLiteral("game_over"), game_over.devicePixelRatioF()))) {
         return;
     }
     board_->load_next_picture();
@@ -531,11 +530,19 @@ void TForm1::show_message(std::string_view caption, std::string_view message, Me
 
 void TForm1::show_game_over()
 {
-    game_over_->set_logo(library_module_->picture(QStringLiteral("game_over"),
-                                                  game_over_->devicePixelRatioF()));
-    game_over_->reposition(pos());
+    Tgame_over& game_over = game_over_dialog();
+    game_over.set_logo(library_module_->picture(QStringLiteral("game_over"), game_over.devicePixelRatioF()));
+    game_over.reposition(pos());
     board_->announce_game_over();
-    game_over_->exec();
+    game_over.exec();
+}
+
+Tgame_over& TForm1::game_over_dialog()
+{
+    if (game_over_ == nullptr) {
+        game_over_ = new Tgame_over(this);
+    }
+    return *game_over_;
 }
 
 void TForm1::enter_hall_of_fame()

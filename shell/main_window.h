@@ -144,7 +144,9 @@ public:
     BoardView& board() const { return *board_; }
     AnimationTimers& timers() const { return *timers_; }
     SettingsStore& settings() { return settings_; }
-    Tgame_over& game_over_dialog() const { return *game_over_; }
+    // Made when a game first ends (or a library is loaded), not at the
+    // start: the first frame does not need it.
+    Tgame_over& game_over_dialog();
     Tabout_box& about_dialog() const { return *about_box_; }
     const ProgramDialogs& program_dialogs() const { return dialogs_; }
     const GraphicsLibrary& library() const { return *library_module_; }

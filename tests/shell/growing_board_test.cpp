@@ -9,8 +9,12 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
+#include <QFileInfo>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <ostream>
@@ -21,8 +25,10 @@
 #include "board_view.h"
 #include "graphics_library.h"
 #include "keyboard_cursor.h"
+#include "library_builder.h"
 #include "main_window_layout.h"
 #include "spiel.h"
+#include "tload_libraries.h"
 #include "tmy_image.h"
 #include "window_fixture.h"
 
@@ -36,6 +42,8 @@ protected:
     void SetUp() override
     {
         start_shown_and_still();
+        // No ball of the start's drops stands where a test sends one.
+        set_board({});
     }
 
     // Gives the board view `client` pixels, as a window of that client size.
@@ -168,15 +176,44 @@ TEST_F(GrowingBoardTest, F11FillsTheScreenAndComesBack)
 }
 
 // A library of the player's with only the design's pictures is scaled
-// smoothly; a shipped one gives its own denser drawings.
-TEST_F(GrowingBoardTest, ALibraryWithOnlyTheDesignsPicturesIsScaledToTheSquare)
+// smoothly to the grown squares: a hard edge in the middle of "empty" comes
+// out with a blend between its two sides.
+TEST_F(GrowingBoardTest, ALibraryWithOnlyTheDesignsPicturesIsScaledSmoothly)
 {
+    QImage halves(40, 40, QImage::Format_RGB32);
+    halves.fill(Qt::black);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 20; x < 40; ++x) {
+            halves.setPixelColor(x, y, Qt::white);
+        }
+    }
+    QByteArray empty;
+    QBuffer buffer(&empty);
+    buffer.open(QIODevice::WriteOnly);
+    halves.save(&buffer, "PNG");
+    QList<fixture::LibraryFile> files = fixture::complete_library_files(Qt::red);
+    files.removeIf([](const fixture::LibraryFile& file) { return file.name.contains(QLatin1Char('@')); });
+    for (fixture::LibraryFile& file : files) {
+        if (file.name == QLatin1String("empty.png")) {
+            file.bytes = empty;
+        }
+    }
+    QTemporaryDir folder;
+    chosen_library = fixture::build_library(folder.path(), QStringLiteral("plain.lgr"), files);
+    ASSERT_FALSE(chosen_library.isEmpty());
+    when_modal([](QWidget& dialog) { qobject_cast<Tload_libraries*>(&dialog)->go_on_button().click(); });
+    window().LoadAdditionalGraphics1Click();
+    ASSERT_EQ(window().library().file_path(), QFileInfo(chosen_library).absoluteFilePath());
+
     resize_client({542, 617});
-    const QPixmap& empty = window().board().board_square(0)->picture();
-    EXPECT_EQ(empty.size(), QSize(60, 60) * window().board().devicePixelRatioF());
-    const QPixmap drawn = window().library().picture(QStringLiteral("empty"), 1.0);
-    const QColor colour = drawn.toImage().pixelColor(20, 20);
-    EXPECT_EQ(empty.toImage().pixelColor(30, 30), colour);
+    const qreal ratio = window().board().devicePixelRatioF();
+    const QImage shown = window().board().board_square(0)->picture().toImage();
+    ASSERT_EQ(shown.size(), QSize(60, 60) * ratio);
+    EXPECT_EQ(shown.pixelColor(5, 30), QColor(Qt::black));
+    EXPECT_EQ(shown.pixelColor(55 * ratio, 30), QColor(Qt::white));
+    const QColor edge = shown.pixelColor(static_cast<int>(30 * ratio) - 1, 30);
+    EXPECT_GT(edge.red(), 0);
+    EXPECT_LT(edge.red(), 255);
 }
 
 TEST_F(GrowingBoardTest, TheNextStartOpensTheWindowAsItWasLeftAndTheSetLinesStayTwenty)
