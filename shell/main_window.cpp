@@ -26,6 +26,7 @@
 #include "assertion.h"
 #include "confirm_layout.h"
 #include "dialog_font.h"
+#include "dialog_placement.h"
 #include "enter_hall_of_fame.h"
 #include "board_scale.h"
 #include "board_view.h"
@@ -728,7 +729,7 @@ void TForm1::zoom_to(int cell)
     const QSize resized = resize_client(BoardScale(cell).size(layout::client_size));
     // A grown window stays on its screen, as far as it fits.
     if (const QScreen* current = screen(); current != nullptr) {
-        move(kept_on(current->availableGeometry(), QRect(pos(), resized + frame)));
+        move(kept_inside(pos(), resized + frame, current->availableGeometry()));
     }
 }
 

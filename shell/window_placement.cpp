@@ -27,12 +27,6 @@ QPoint placed_on_a_screen(QPoint stored, QSize size)
     return primary != nullptr ? centred_on(primary->availableGeometry(), size) : stored;
 }
 
-QPoint kept_on(const QRect& screen, const QRect& frame)
-{
-    return {std::max(screen.left(), std::min(frame.left(), screen.right() + 1 - frame.width())),
-            std::max(screen.top(), std::min(frame.top(), screen.bottom() + 1 - frame.height()))};
-}
-
 void place_centred(QWidget& dialog)
 {
     if (const QScreen* screen = dialog.screen(); screen != nullptr) {

@@ -21,11 +21,6 @@ QPoint centred_on(const QRect& screen, QSize size);
 // been unplugged since) centres the window on the primary screen instead.
 QPoint placed_on_a_screen(QPoint stored, QSize size);
 
-// Where a window whose frame is `frame` goes so that it lies on `screen`:
-// where it stands when it does, else moved as little as needed, its top-left
-// corner kept on the screen when it is larger than the screen.
-QPoint kept_on(const QRect& screen, const QRect& frame);
-
 // Moves `dialog` to the centre of its screen's available area, wherever its
 // parent stands (or has not been placed yet).
 void place_centred(QWidget& dialog);

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -156,6 +157,13 @@ TEST_F(GrowingBoardTest, TheViewMenuStepsTheSizeWithTheBrowsersKeys)
     // Not below the design's size.
     press(Qt::CTRL | Qt::Key_Minus);
     EXPECT_EQ(cell(), 40);
+
+    // A window grown past its screen's edge comes back onto the screen.
+    window().move(window().screen()->availableGeometry().bottomRight() - QPoint(400, 450));
+    press(Qt::CTRL | Qt::Key_Plus);
+    EXPECT_EQ(cell(), 50);
+    EXPECT_TRUE(window().screen()->availableGeometry().contains(window().frameGeometry()));
+    press(Qt::CTRL | Qt::Key_0);
 
     // The menu shows the steps with their keys.
     EXPECT_EQ(window().menu().zoom_in->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Plus));

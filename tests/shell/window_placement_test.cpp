@@ -36,16 +36,5 @@ TEST(WindowPlacement, AScreenTooSmallKeepsTheTitleBarOnIt)
     EXPECT_EQ(centred_on({100, 50, 300, 200}, {361, 460}), QPoint(100, 50));
 }
 
-// A window grown past the screen's edge comes back onto it, moved as little
-// as needed; one larger than the screen keeps its title bar on it.
-TEST(WindowPlacement, AGrownWindowIsKeptOnTheScreen)
-{
-    const QRect screen(100, 50, 800, 600);
-    EXPECT_EQ(kept_on(screen, {200, 100, 300, 200}), QPoint(200, 100));
-    EXPECT_EQ(kept_on(screen, {700, 500, 300, 200}), QPoint(600, 450));
-    EXPECT_EQ(kept_on(screen, {0, 0, 300, 200}), QPoint(100, 50));
-    EXPECT_EQ(kept_on(screen, {300, 300, 1000, 900}), QPoint(100, 50));
-}
-
 }  // namespace
 }  // namespace lumbra
