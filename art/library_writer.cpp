@@ -59,8 +59,12 @@ bool write_library(const LibraryStyle& style, const QString& folder, QString* er
     }
     std::vector<RenderedPicture> rendered;
     for (const PictureSpec& picture : library_pictures(style.shape_marks)) {
-        rendered.push_back({picture.name + QStringLiteral(".png"), render(picture.drawing, picture.size, 1)});
-        rendered.push_back({picture.name + QStringLiteral("@2x.png"), render(picture.drawing, picture.size, 2)});
+        // Three times the design's size serves a board grown to full screen.
+        for (const int scale : {1, 2, 3}) {
+            const QString file = scale == 1 ? picture.name + QStringLiteral(".png")
+                                            : picture.name + QStringLiteral("@%1x.png").arg(scale);
+            rendered.push_back({file, render(picture.drawing, picture.size, scale)});
+        }
     }
     if (style.palette_256) {
         std::vector<QImage> images;

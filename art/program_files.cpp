@@ -57,9 +57,12 @@ bool write_program_files(const QString& folder, QString* error)
     for (const ProgramCursor& cursor : program_cursors) {
         const QString name = QString::fromLatin1(cursor.name.data(), qsizetype(cursor.name.size()));
         auto drawing = [&cursor](QPainter& p) { paint_cursor(p, cursor.name); };
-        if (!save_image(render(drawing, cursor_size, 1), dir.filePath(QStringLiteral("cursors/%1.png").arg(name)), error) ||
-            !save_image(render(drawing, cursor_size, 2), dir.filePath(QStringLiteral("cursors/%1@2x.png").arg(name)), error))
-            return false;
+        for (const int scale : program_cursor_scales) {
+            const QString file = scale == 1 ? QStringLiteral("cursors/%1.png").arg(name)
+                                            : QStringLiteral("cursors/%1@%2x.png").arg(name).arg(scale);
+            if (!save_image(render(drawing, cursor_size, scale), dir.filePath(file), error))
+                return false;
+        }
     }
     for (int size : program_icon_sizes) {
         if (!save_image(icon_image(size), dir.filePath(QStringLiteral("icon/lumbra-%1.png").arg(size)), error))

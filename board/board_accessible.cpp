@@ -124,7 +124,7 @@ QString BoardCell::text(QAccessible::Text t) const
 
 QRect BoardCell::rect() const
 {
-    return isValid() ? on_screen(view(), layout::board_square(square_)) : QRect();
+    return isValid() ? on_screen(view(), view()->placed(layout::board_square(square_))) : QRect();
 }
 
 QAccessible::State BoardCell::state() const
@@ -180,8 +180,8 @@ QString BoardTable::text(QAccessible::Text t) const
 
 QRect BoardTable::rect() const
 {
-    return isValid() ? on_screen(view(), layout::board_square(0).united(
-                                             layout::board_square(layout::board_squares - 1)))
+    return isValid() ? on_screen(view(), view()->placed(layout::board_square(0).united(
+                                             layout::board_square(layout::board_squares - 1))))
                      : QRect();
 }
 

@@ -41,42 +41,91 @@ void tell_screen_reader(QAccessibleInterface* part, QAccessible::Event kind)
 
 BoardView::BoardView(QWidget* parent)
     : QWidget(parent),
-      cursors_(devicePixelRatioF()),
+      cursors_(scale_.factor(), devicePixelRatioF()),
+      bevel_(new QFrame(this)),
       next_image_(new ImageBox(this)),
       keyboard_cursor_(new KeyboardCursor(this))
 {
     setFocusPolicy(Qt::StrongFocus);
     install_board_accessibility();
-    setFixedSize(layout::client_size);
+    setMinimumSize(layout::client_size);
     QPalette silver = palette();
     silver.setColor(QPalette::Window, QColor(layout::background));
     setPalette(silver);
     setAutoFillBackground(true);
 
-    auto* bevel = new QFrame(this);
-    bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    bevel->setGeometry(layout::header_bevel);
-    bevel->lower();
+    bevel_->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    place(bevel_, layout::header_bevel);
+    bevel_->lower();
 
-    next_image_->setGeometry(layout::next_image);
-    next_image_->set_picture(built_in_next_picture(devicePixelRatioF()));
+    place(next_image_, layout::next_image);
+    next_image_->set_picture(built_in_next_picture(scale_.factor(), devicePixelRatioF()));
 }
 
 void BoardView::use_library(const GraphicsLibrary* library)
 {
     library_ = library;
+    pictures_.use(library_, scale_.factor(), devicePixelRatioF());
+}
+
+QSize BoardView::sizeHint() const
+{
+    return layout::client_size;
+}
+
+void BoardView::place(QWidget* widget, const QRect& design)
+{
+    placed_.emplace_back(widget, design);
+    widget->setGeometry(placed(design));
+}
+
+void BoardView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fit_scale();
+}
+
+void BoardView::fit_scale()
+{
+    const BoardScale fitting = BoardScale::fitting(size());
+    const QSize shown = fitting.size(layout::client_size);
+    origin_ = QPoint((width() - shown.width()) / 2, (height() - shown.height()) / 2);
+    if (!(fitting == scale_)) {
+        scale_ = fitting;
+        redraw_at_scale();
+    }
+    for (const auto& [widget, design] : placed_) {
+        widget->setGeometry(placed(design));
+    }
+    keyboard_cursor_->set_scale(scale_, origin_);
+}
+
+void BoardView::redraw_at_scale()
+{
+    const qreal ratio = devicePixelRatioF();
+    pictures_.use(library_, scale_.factor(), ratio);
+    for (auto shown = shown_names_.cbegin(); shown != shown_names_.cend(); ++shown) {
+        shown.key()->set_picture(pictures_.picture(shown.value()));
+    }
+    if (!shown_names_.contains(next_image_)) {
+        next_image_->set_picture(built_in_next_picture(scale_.factor(), ratio));
+    }
+    cursors_ = SquareCursors(scale_.factor(), ratio);
+    for (TMyImage* image : std::as_const(images_)) {
+        image->renew_cursor(cursors_.cursor(image->shown_cursor()));
+    }
+    // The header's bevel grows with it, one pixel wide at the design's size.
+    bevel_->setLineWidth(scale_.length(1));
 }
 
 bool BoardView::show_named_picture(ImageBox& image, const QString& name)
 {
-    if (library_ == nullptr) {
-        return false;
-    }
-    const QPixmap picture = library_->picture(name, image.devicePixelRatioF());
+    const QPixmap picture = pictures_.picture(name);
     if (picture.isNull()) {
         return false;
     }
     image.set_picture(picture);
+    shown_names_.insert(&image, name);
     return true;
 }
 
@@ -110,7 +159,7 @@ void BoardView::show_cursor(const Square& square)
 TMyImage* BoardView::add_square(Square& square, const QRect& bounds)
 {
     auto* image = new TMyImage(this, square);
-    image->setGeometry(bounds);
+    place(image, bounds);
     image->show();
     images_.insert(&square, image);
     return image;
@@ -126,8 +175,8 @@ void BoardView::attach_engine(Spielklasse& engine)
     const lcd& score = *engine.score_display;
     for (int position = 0; position < score.digits; ++position) {
         auto* digit = new ImageBox(this);
-        digit->setGeometry(score.left + position * score.digit_width, score.top, score.digit_width,
-                           score.digit_height);
+        place(digit, QRect(score.left + position * score.digit_width, score.top, score.digit_width,
+                           score.digit_height));
         digit->show();
         digits_.push_back(digit);
     }
@@ -205,7 +254,7 @@ QRect BoardView::score_area() const
 
 QRect BoardView::preview_area() const
 {
-    return layout::preview_square(0).united(layout::preview_square(layout::preview_squares - 1));
+    return placed(layout::preview_square(0).united(layout::preview_square(layout::preview_squares - 1)));
 }
 
 void BoardView::announce_drop()

@@ -10,8 +10,12 @@
 #include <string_view>
 #include <vector>
 
+#include "board_scale.h"
 #include "main_window_layout.h"
+#include "scaled_pictures.h"
 #include "square_cursors.h"
+
+class QFrame;
 
 namespace lumbra {
 
@@ -26,7 +30,8 @@ struct Square;
 // digits, the "next" label and the three preview squares, and the 9 x 9
 // board below it. It draws what the engine tells it, with the pictures of the
 // graphics library in use, and lets the player play with the arrow keys and
-// Space or Return as well as with the mouse.
+// Space or Return as well as with the mouse. Given more room than the design
+// needs, it grows all of it by one scale, centred, on the silver ground.
 class BoardView : public QWidget {
     Q_OBJECT
 
@@ -56,6 +61,13 @@ public:
     // the library has none.
     bool load_next_picture();
 
+    // The scale the layout is shown at, and where a rectangle of the design's
+    // client area lies on the view at that scale.
+    BoardScale scale() const { return scale_; }
+    QRect placed(const QRect& design) const { return scale_.rect(design).translated(origin_); }
+    // The design's client area.
+    QSize sizeHint() const override;
+
     TMyImage* board_square(int n) const;
     TMyImage* preview_square(int i) const;
     const ImageBox& next_image() const { return *next_image_; }
@@ -83,6 +95,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     bool show_named_picture(ImageBox& image, const QString& name);
@@ -91,9 +104,20 @@ private:
     // Moves the keyboard cursor and tells a screen reader where it stands.
     void step_keyboard_cursor(int columns, int rows);
     TMyImage* add_square(Square& square, const QRect& bounds);
+    // Places `widget` at the design's rectangle `design`, now and at every
+    // later scale.
+    void place(QWidget* widget, const QRect& design);
+    // Shows everything at the scale that fits the view's size.
+    void fit_scale();
+    // Draws every picture and cursor again at the current scale.
+    void redraw_at_scale();
 
     const GraphicsLibrary* library_ = nullptr;
+    BoardScale scale_;
+    QPoint origin_;
+    ScaledPictures pictures_;
     SquareCursors cursors_;
+    QFrame* bevel_;
     ImageBox* next_image_;
     KeyboardCursor* keyboard_cursor_;
     const Spielklasse* engine_ = nullptr;
@@ -105,6 +129,10 @@ private:
     std::array<TMyImage*, main_window_layout::preview_squares> preview_{};
     std::vector<ImageBox*> digits_;
     QHash<const Square*, TMyImage*> images_;
+    // The library picture each image shows; the "next" label is missing
+    // while it shows the built-in one.
+    QHash<ImageBox*, QString> shown_names_;
+    std::vector<std::pair<QWidget*, QRect>> placed_;
 };
 
 }  // namespace lumbra

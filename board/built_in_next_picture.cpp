@@ -10,14 +10,16 @@
 
 namespace lumbra {
 
-QPixmap built_in_next_picture(qreal device_pixel_ratio)
+QPixmap built_in_next_picture(qreal scale, qreal device_pixel_ratio)
 {
     const QSize size = main_window_layout::next_image.size();
-    QPixmap picture(size * device_pixel_ratio);
+    QPixmap picture(size * scale * device_pixel_ratio);
     picture.setDevicePixelRatio(device_pixel_ratio);
     picture.fill(QColor(main_window_layout::background));
 
     QPainter painter(&picture);
+    // Drawn in the design's coordinates at every size, so the lettering stays sharp.
+    painter.scale(scale, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     QFont font(QStringLiteral("Sans Serif"));

@@ -14,6 +14,9 @@
 #include <QImageReader>
 #include <QResource>
 
+#include <algorithm>
+#include <cmath>
+
 namespace lumbra {
 namespace {
 
@@ -96,15 +99,29 @@ struct GraphicsLibrary::Impl {
         return QPixmap::fromImage(reader.read());
     }
 
+    // The drawing of a picture at one scale, decoded once; "NAME.png" is
+    // scale 1, "NAME@2x.png" scale 2 and so on. A drawing that is missing or
+    // fails to decode is remembered as a null pixmap, so it is not tried again.
+    QPixmap drawing(const QString& name, int scale) const {
+        QHash<QString, QPixmap>& cache = drawings[static_cast<std::size_t>(scale - 1)];
+        const QString key = name.toLower();
+        if (const auto cached = cache.constFind(key); cached != cache.constEnd())
+            return *cached;
+        const QString suffix = scale == 1 ? QStringLiteral(".png") : QStringLiteral("@%1x.png").arg(scale);
+        QPixmap pixmap;
+        if (const QString file = resource_path(name + suffix); !file.isEmpty())
+            pixmap = decode(file);
+        if (!pixmap.isNull())
+            pixmap.setDevicePixelRatio(scale);
+        cache.insert(key, pixmap);
+        return pixmap;
+    }
+
     QString path;
     QByteArray bytes;  // registered with Qt, so it lives until unregistered
     QString map_root;
     QHash<QString, QString> files;
-    // Decoded pictures by lower-case name, for ratio 1 and for dense screens.
-    // A picture that is missing or fails to decode is remembered as a null
-    // pixmap, so it is not tried again.
-    mutable QHash<QString, QPixmap> plain_pictures;
-    mutable QHash<QString, QPixmap> dense_pictures;
+    mutable std::array<QHash<QString, QPixmap>, picture_scales.size()> drawings;
 };
 
 std::unique_ptr<GraphicsLibrary> GraphicsLibrary::open(const QString& path, QString* error) {
@@ -148,28 +165,25 @@ bool GraphicsLibrary::has_sound(const QString& name) const {
 }
 
 QPixmap GraphicsLibrary::picture(const QString& name, qreal device_pixel_ratio) const {
-    const bool twice = device_pixel_ratio > 1.0;
-    QHash<QString, QPixmap>& cache = twice ? impl_->dense_pictures : impl_->plain_pictures;
-    const QString key = name.toLower();
-    if (const auto cached = cache.constFind(key); cached != cache.constEnd())
-        return *cached;
-    QPixmap pixmap;
-    if (!twice) {
-        if (const QString plain = impl_->resource_path(name + QStringLiteral(".png")); !plain.isEmpty())
-            pixmap = Impl::decode(plain);
-    } else if (has_picture(name)) {
-        if (const QString twin = impl_->resource_path(name + QStringLiteral("@2x.png")); !twin.isEmpty()) {
-            pixmap = Impl::decode(twin);
-            if (!pixmap.isNull())
-                pixmap.setDevicePixelRatio(2.0);
-        }
-        // Without a twin that decodes, the dense screen shares the plain
-        // drawing and its cache entry.
-        if (pixmap.isNull())
-            pixmap = picture(name, 1.0);
+    // A twin is only looked at when the plain drawing exists.
+    if (!has_picture(name))
+        return {};
+    const int largest = picture_scales.back();
+    const int wanted = std::clamp(static_cast<int>(std::ceil(device_pixel_ratio - 0.001)), 1, largest);
+    // The design's density is the plain drawing's alone, broken or not.
+    if (wanted == 1)
+        return impl_->drawing(name, 1);
+    // The finest detail a screen can show without shrinking: the smallest
+    // drawing at least as dense as the screen, else the densest there is.
+    for (int scale = wanted; scale <= largest; ++scale) {
+        if (QPixmap pixmap = impl_->drawing(name, scale); !pixmap.isNull())
+            return pixmap;
     }
-    cache.insert(key, pixmap);
-    return pixmap;
+    for (int scale = wanted - 1; scale >= 1; --scale) {
+        if (QPixmap pixmap = impl_->drawing(name, scale); !pixmap.isNull())
+            return pixmap;
+    }
+    return {};
 }
 
 QSize GraphicsLibrary::picture_size(const QString& name) const {

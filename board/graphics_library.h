@@ -11,12 +11,18 @@
 #include <QString>
 #include <QUrl>
 
+#include <array>
 #include <memory>
 
 namespace lumbra {
 
+// The scales a picture may be drawn at: "NAME.png" at the design's size,
+// "NAME@2x.png" at twice and "NAME@3x.png" at three times its size.
+inline constexpr std::array<int, 3> picture_scales{1, 2, 3};
+
 // One open graphics library: a Qt binary resource file holding NAME.png,
-// NAME@2x.png and NAME.wav. Names are looked up without regard to case.
+// its denser drawings and NAME.wav. Names are looked up without regard to
+// case.
 // Two open libraries never see each other's names; closing (destroying)
 // the object releases the file.
 class GraphicsLibrary {
@@ -34,10 +40,10 @@ public:
     bool has_picture(const QString& name) const;
     bool has_sound(const QString& name) const;
 
-    // The decoded picture `name` for a screen of the given device pixel ratio
-    // (the 2x drawing above 1, with the pixmap's ratio set, or the plain one
-    // when the library has no twin); a null pixmap when the library lacks the
-    // name. Decoded pictures are cached.
+    // The decoded picture `name` for a screen of the given device pixel ratio:
+    // the smallest drawing at least that dense, or the densest the library
+    // has, with the pixmap's ratio set to the drawing's scale; a null pixmap
+    // when the library lacks the name. Decoded pictures are cached.
     QPixmap picture(const QString& name, qreal device_pixel_ratio = 1.0) const;
 
     // The size in pixels of picture `name` at ratio 1 (of its twin when asked

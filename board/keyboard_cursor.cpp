@@ -49,17 +49,25 @@ void KeyboardCursor::appear()
     raise();
 }
 
+void KeyboardCursor::set_scale(BoardScale scale, QPoint origin)
+{
+    scale_ = scale;
+    origin_ = origin;
+    place();
+}
+
 void KeyboardCursor::place()
 {
-    setGeometry(layout::board_square(square_));
+    setGeometry(scale_.rect(layout::board_square(square_)).translated(origin_));
 }
 
 void KeyboardCursor::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     QRect edge = rect();
+    const int width = scale_.length(line_width);
     for (const QColor& colour : {QColor(Qt::black), QColor(Qt::white), QColor(Qt::black)}) {
-        for (int i = 0; i < line_width; ++i) {
+        for (int i = 0; i < width; ++i) {
             painter.setPen(colour);
             painter.drawRect(edge.adjusted(0, 0, -1, -1));
             edge.adjust(1, 1, -1, -1);

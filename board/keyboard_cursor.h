@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include "board_scale.h"
+
 namespace lumbra {
 
 // The keyboard player's cursor: a frame the program draws over one board
@@ -26,6 +28,9 @@ public:
     void step(int columns, int rows);
     // Shows the cursor where it stands.
     void appear();
+    // Follows the board to its scale, with the board's top-left corner of
+    // the design's client area at `origin`.
+    void set_scale(BoardScale scale, QPoint origin);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,6 +39,8 @@ private:
     void place();
 
     int square_;
+    BoardScale scale_;
+    QPoint origin_;
 };
 
 }  // namespace lumbra

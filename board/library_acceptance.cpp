@@ -52,11 +52,13 @@ bool pictures_have_their_sizes(const GraphicsLibrary& library, QString* reason) 
             continue;
         if (const QSize size = library.picture_size(picture.name); size != picture.size)
             return wrong_size(picture.name, size, picture.size);
-        const QString twin = picture.name + QStringLiteral("@2x");
-        if (!library.has_picture(twin))
-            continue;
-        if (const QSize size = library.picture_size(twin); size != 2 * picture.size)
-            return wrong_size(twin, size, 2 * picture.size);
+        for (const int scale : picture_scales) {
+            const QString twin = picture.name + QStringLiteral("@%1x").arg(scale);
+            if (scale == 1 || !library.has_picture(twin))
+                continue;
+            if (const QSize size = library.picture_size(twin); size != scale * picture.size)
+                return wrong_size(twin, size, scale * picture.size);
+        }
     }
     return true;
 }

@@ -7,36 +7,50 @@
 
 #include <QPixmap>
 
+#include <algorithm>
+#include <cmath>
 
 #include "program_art.h"
 #include "program_text.h"
+#include "scaled_pictures.h"
 
 namespace lumbra {
 namespace {
 
-// The cursor picture for the screen's ratio: the doubled drawing above 1.
-QCursor program_cursor(const ProgramCursor& cursor, qreal device_pixel_ratio)
+// The cursor drawn `scale` times its size for the screen's ratio, from the
+// smallest drawing at least that dense, or the densest there is.
+QCursor program_cursor(const ProgramCursor& cursor, qreal scale, qreal device_pixel_ratio)
 {
-    QString path = program_text(cursor.resource);
+    const QString path = program_text(cursor.resource);
+    const auto drawing_path = [&path](int drawn) {
+        return drawn == 1 ? path : QString(path).replace(QStringLiteral(".png"), QStringLiteral("@%1x.png").arg(drawn));
+    };
+    const int densest = program_cursor_scales.back();
+    const int wanted = std::clamp(static_cast<int>(std::ceil(scale * device_pixel_ratio - 0.001)), 1, densest);
     QPixmap picture;
-    if (device_pixel_ratio > 1.0) {
-        picture.load(QString(path).replace(QStringLiteral(".png"), QStringLiteral("@2x.png")));
-        picture.setDevicePixelRatio(2.0);
+    for (int drawn = wanted; drawn <= densest && picture.isNull(); ++drawn) {
+        picture.load(drawing_path(drawn));
+        picture.setDevicePixelRatio(drawn);
     }
-    if (picture.isNull()) {
-        picture.load(path);
+    for (int drawn = wanted - 1; drawn >= 1 && picture.isNull(); --drawn) {
+        picture.load(drawing_path(drawn));
+        picture.setDevicePixelRatio(drawn);
     }
     // A build without the cursor pictures still plays, with the arrow.
-    return picture.isNull() ? QCursor(Qt::ArrowCursor) : QCursor(picture, cursor.hot_x, cursor.hot_y);
+    if (picture.isNull()) {
+        return QCursor(Qt::ArrowCursor);
+    }
+    return QCursor(at_scale(picture, scale, device_pixel_ratio), static_cast<int>(std::lround(cursor.hot_x * scale)),
+                   static_cast<int>(std::lround(cursor.hot_y * scale)));
 }
 
 }  // namespace
 
-SquareCursors::SquareCursors(qreal device_pixel_ratio)
+SquareCursors::SquareCursors(qreal scale, qreal device_pixel_ratio)
 {
     cursors_[0] = QCursor(Qt::ArrowCursor);
     for (const ProgramCursor& cursor : program_cursors) {
-        cursors_[static_cast<std::size_t>(cursor.number)] = program_cursor(cursor, device_pixel_ratio);
+        cursors_[static_cast<std::size_t>(cursor.number)] = program_cursor(cursor, scale, device_pixel_ratio);
     }
 }
 

@@ -14,8 +14,9 @@ namespace lumbra {
 // standard arrow.
 class SquareCursors {
 public:
-    // Loads the pictures drawn for a screen of the given device pixel ratio.
-    explicit SquareCursors(qreal device_pixel_ratio);
+    // The cursors `scale` times their designed size on a screen of the
+    // given device pixel ratio.
+    SquareCursors(qreal scale, qreal device_pixel_ratio);
 
     // The cursor of number 0..3.
     const QCursor& cursor(int number) const;

@@ -24,6 +24,13 @@ void TMyImage::show_cursor(int number, const QCursor& cursor)
     }
 }
 
+void TMyImage::renew_cursor(const QCursor& cursor)
+{
+    if (shown_cursor_ != 0) {
+        setCursor(cursor);
+    }
+}
+
 void TMyImage::mousePressEvent(QMouseEvent* event)
 {
     left_pressed_ = event->button() == Qt::LeftButton;

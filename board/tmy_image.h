@@ -24,6 +24,9 @@ public:
     // own cursors as `cursor` gives them. Repeating the shown one costs nothing.
     void show_cursor(int number, const QCursor& cursor);
     int shown_cursor() const { return shown_cursor_; }
+    // Shows the game's cursor the square shows, or none, as `cursor` now
+    // draws it (at another size).
+    void renew_cursor(const QCursor& cursor);
 
     // What a click on the square does, whether it came from the mouse or
     // from the keyboard.

@@ -160,11 +160,11 @@ function(points_table out_var)
   set(${out_var} "${html}" PARENT_SCOPE)
 endfunction()
 
-# Every picture of the library, without the 2x twins.
+# Every picture of the library, without the denser twins.
 file(GLOB library_files RELATIVE "${standard_pictures}" "${standard_pictures}/*.png")
 set(library_names "")
 foreach(file IN LISTS library_files)
-  if(NOT file MATCHES "@2x\\.png$")
+  if(NOT file MATCHES "@[23]x\\.png$")
     string(REGEX REPLACE "\\.png$" "" name "${file}")
     list(APPEND library_names "${name}")
   endif()

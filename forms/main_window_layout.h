@@ -12,6 +12,8 @@
 #include <QRect>
 #include <QSize>
 
+#include <array>
+
 namespace lumbra::main_window_layout {
 
 inline constexpr char application_title[] = "Lumbra";
@@ -49,6 +51,10 @@ constexpr QRect preview_square(int i)
             preview_origin.y() + (i / columns) * cell_size, cell_size, cell_size};
 }
 
+// The sizes "Zoom In" and "Zoom Out" step through, as pixels per square:
+// 100 %, 125 %, 150 %, 175 %, 200 %, 250 %, 300 % and 400 % of the design.
+inline constexpr std::array<int, 8> zoom_steps{40, 50, 60, 70, 80, 100, 120, 160};
+
 // The window's menu, as the player reads it.
 namespace menu {
 inline constexpr char game[] = "&Game";
@@ -65,6 +71,11 @@ inline constexpr char standard_cursor[] = "Use Standard Mouse Cursor";
 inline constexpr char autosave[] = "Autosave Game";
 inline constexpr char sound_off[] = "Turn &Sound Off";
 inline constexpr char load_graphics[] = "&Load Additional Graphics";
+inline constexpr char view[] = "&View";
+inline constexpr char zoom_in[] = "Zoom &In";
+inline constexpr char zoom_out[] = "Zoom &Out";
+inline constexpr char actual_size[] = "&Actual Size";
+inline constexpr char full_screen[] = "&Full Screen";
 inline constexpr char help[] = "&Help";
 inline constexpr char rules[] = "How to &play";
 inline constexpr char about[] = "&About Lumbra";

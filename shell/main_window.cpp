@@ -4,6 +4,7 @@
 #include "main_window.h"
 
 #include <QActionGroup>
+#include <QEvent>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
@@ -12,17 +13,22 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
-#include <QLayout>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+#include <utility>
 
 #include "about_box_layout.h"
 #include "animation_timers.h"
 #include "assertion.h"
 #include "confirm_layout.h"
 #include "dialog_font.h"
+#include "dialog_placement.h"
 #include "enter_hall_of_fame.h"
+#include "board_scale.h"
 #include "board_view.h"
 #include "game_over.h"
 #include "game_recorder.h"
@@ -49,6 +55,7 @@
 #include "tcd_warning1.h"
 #include "tload_libraries.h"
 #include "window_placement.h"
+#include "window_size_store.h"
 
 namespace lumbra {
 namespace layout = main_window_layout;
@@ -101,15 +108,12 @@ TForm1::TForm1(StartOptions options)
         options_.choose_library_file = standard_library_dialog;
     }
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
-                   Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setFont(dialog_font::dialogs());
     setCentralWidget(board_);
     // The arrow keys, Space and Return play on the board.
     board_->setFocus();
     build_menu();
-    // The window takes exactly the size of the board and the menu bar.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(&timers_->move_timer(), &QTimer::timeout, this, &TForm1::move_travelling_ball);
     connect(&timers_->highlight_timer(), &QTimer::timeout, this, &TForm1::highlight_selected);
@@ -149,6 +153,22 @@ void TForm1::build_menu()
     menu_.Turn_Off_Sound1->setCheckable(true);
     menu_.LoadAdditionalGraphics1 =
         settings->addAction(program_text(m::load_graphics), this, &TForm1::LoadAdditionalGraphics1Click);
+
+    QMenu* view = menuBar()->addMenu(program_text(m::view));
+    menu_.zoom_in = view->addAction(program_text(m::zoom_in), this, &TForm1::zoom_in);
+    menu_.zoom_out = view->addAction(program_text(m::zoom_out), this, &TForm1::zoom_out);
+    menu_.actual_size = view->addAction(program_text(m::actual_size), this, &TForm1::actual_size);
+    view->addSeparator();
+    menu_.full_screen = view->addAction(program_text(m::full_screen), this, &TForm1::toggle_full_screen);
+    menu_.full_screen->setCheckable(true);
+    // As web browsers take them: the menu shows the first of each.
+    menu_.zoom_in->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
+                                 QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Plus)});
+    menu_.zoom_out->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_Minus)});
+    menu_.actual_size->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_0), QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0)});
+    menu_.full_screen->setShortcut(QKeySequence(Qt::Key_F11));
 
     QMenu* help = menuBar()->addMenu(program_text(m::help));
     menu_.Rules = help->addAction(program_text(m::rules), this, &TForm1::RulesClick);
@@ -196,7 +216,6 @@ bool TForm1::init()
     apply_sound_setting();
     menu_.beginner_mode1->setChecked(!engine_->regular_mode);
     update_caption();
-    game_over_ = new Tgame_over(this);
     board_->create_board_squares(*engine_);
     engine_->seed_random(static_cast<std::uint32_t>(clock_seconds()));
     play_sound(1);
@@ -207,6 +226,48 @@ bool TForm1::init()
     timers_->set_enabled(true);
     running_ = true;
     return true;
+}
+
+void TForm1::show_as_left()
+{
+    const WindowSize stored = WindowSize::load();
+    if (!stored.client.isEmpty()) {
+        resize_client(stored.client);
+    }
+    if (stored.full_screen) {
+        maximised_before_full_screen_ = stored.maximised;
+        showFullScreen();
+    } else if (stored.maximised) {
+        showMaximized();
+    } else {
+        show();
+    }
+}
+
+QSize TForm1::resize_client(QSize client)
+{
+    QSize wanted(client.width(), client.height() + menuBar()->sizeHint().height());
+    if (const QScreen* current = screen(); current != nullptr) {
+        wanted = wanted.boundedTo(current->availableGeometry().size());
+    }
+    resize(wanted);
+    return wanted;
+}
+
+void TForm1::after_first_frame(std::function<void()> job)
+{
+    first_frame_job_ = std::move(job);
+    board_->installEventFilter(this);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == board_ && event->type() == QEvent::Paint && first_frame_job_) {
+        board_->removeEventFilter(this);
+        // Once the frame is on the screen, not while it is being painted.
+        QTimer::singleShot(0, this, std::exchange(first_frame_job_, {}));
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::stop_starting()
@@ -288,8 +349,16 @@ void TForm1::shutdown()
     running_ = false;
     ended_ = true;
     timers_->set_enabled(false);
-    settings_.set_number(SettingsStore::window_left, pos().x());
-    settings_.set_number(SettingsStore::window_top, pos().y());
+    const bool full_screen = isFullScreen();
+    const bool maximised = full_screen ? maximised_before_full_screen_ : isMaximized();
+    // A maximised or full-screen window keeps the place and size it had
+    // before, to go back to them at the next start.
+    if (windowState() == Qt::WindowNoState) {
+        settings_.set_number(SettingsStore::window_left, pos().x());
+        settings_.set_number(SettingsStore::window_top, pos().y());
+    }
+    const QSize client = normalGeometry().size() - QSize(0, menuBar()->height());
+    WindowSize{client, maximised, full_screen}.save();
     if (menu_.AutosaveGame->isChecked()) {
         autosave_game();
     }
@@ -305,6 +374,18 @@ void TForm1::closeEvent(QCloseEvent* event)
 {
     shutdown();
     event->accept();
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        menu_.full_screen->setChecked(isFullScreen());
+        // The steps size the window, which a full screen has not.
+        for (QAction* step : {menu_.zoom_in, menu_.zoom_out, menu_.actual_size}) {
+            step->setEnabled(!isFullScreen());
+        }
+    }
 }
 
 void TForm1::load_settings()
@@ -399,8 +480,8 @@ void TForm1::reload_dialog_pictures()
     if (!about_box_->load_picture()) {
         return;
     }
-    if (!game_over_->set_logo(library_module_->picture(QStringLiteral("game_over"),
-                                                       game_over_->devicePixelRatioF()))) {
+    Tgame_over& game_over = game_over_dialog();
+    if (!game_over.set_logo(library_module_->picture(QStringLiteral("game_over"), game_over.devicePixelRatioF()))) {
         return;
     }
     board_->load_next_picture();
@@ -459,11 +540,19 @@ void TForm1::show_message(std::string_view caption, std::string_view message, Me
 
 void TForm1::show_game_over()
 {
-    game_over_->set_logo(library_module_->picture(QStringLiteral("game_over"),
-                                                  game_over_->devicePixelRatioF()));
-    game_over_->reposition(pos());
+    Tgame_over& game_over = game_over_dialog();
+    game_over.set_logo(library_module_->picture(QStringLiteral("game_over"), game_over.devicePixelRatioF()));
+    game_over.reposition(pos());
     board_->announce_game_over();
-    game_over_->exec();
+    game_over.exec();
+}
+
+Tgame_over& TForm1::game_over_dialog()
+{
+    if (game_over_ == nullptr) {
+        game_over_ = new Tgame_over(this);
+    }
+    return *game_over_;
 }
 
 void TForm1::enter_hall_of_fame()
@@ -535,7 +624,10 @@ void TForm1::exit()
 
 void TForm1::HighsClick()
 {
-    dialogs_.highscores->show_highscores();
+    // The dialogs come a moment after the first frame.
+    if (dialogs_.highscores != nullptr) {
+        dialogs_.highscores->show_highscores();
+    }
 }
 
 void TForm1::toggle_beginner_mode()
@@ -543,7 +635,7 @@ void TForm1::toggle_beginner_mode()
     // The menu has already flipped the tick; it follows the engine's mode.
     menu_.beginner_mode1->setChecked(!engine_->regular_mode);
     // Only "Yes" changes the mode; the close box and Escape back out.
-    if (dialogs_.confirm->exec() != confirm_layout::yes_result) {
+    if (dialogs_.confirm == nullptr || dialogs_.confirm->exec() != confirm_layout::yes_result) {
         return;
     }
     // The game ends in the hall of fame of the mode it was played in; only
@@ -569,7 +661,9 @@ void TForm1::AutosaveGameClick()
 
 void TForm1::RulesClick()
 {
-    dialogs_.help_box->exec();
+    if (dialogs_.help_box != nullptr) {
+        dialogs_.help_box->exec();
+    }
 }
 
 void TForm1::AboutClick()
@@ -605,6 +699,61 @@ void TForm1::CursorSettingClick()
 void TForm1::Turn_Off_Sound1Click()
 {
     toggle_sound();
+}
+
+void TForm1::zoom_in()
+{
+    const int cell = board_->scale().cell();
+    const auto larger = std::find_if(layout::zoom_steps.begin(), layout::zoom_steps.end(),
+                                     [cell](int step) { return step > cell; });
+    if (larger != layout::zoom_steps.end()) {
+        zoom_to(*larger);
+    }
+}
+
+void TForm1::zoom_out()
+{
+    const int cell = board_->scale().cell();
+    const auto smaller = std::find_if(layout::zoom_steps.rbegin(), layout::zoom_steps.rend(),
+                                      [cell](int step) { return step < cell; });
+    if (smaller != layout::zoom_steps.rend()) {
+        zoom_to(*smaller);
+    }
+}
+
+void TForm1::actual_size()
+{
+    zoom_to(layout::zoom_steps.front());
+}
+
+void TForm1::zoom_to(int cell)
+{
+    if (isFullScreen()) {
+        return;
+    }
+    if (isMaximized()) {
+        showNormal();
+    }
+    const QSize frame = frameGeometry().size() - size();
+    const QSize resized = resize_client(BoardScale(cell).size(layout::client_size));
+    // A grown window stays on its screen, as far as it fits.
+    if (const QScreen* current = screen(); current != nullptr) {
+        move(kept_inside(pos(), resized + frame, current->availableGeometry()));
+    }
+}
+
+void TForm1::toggle_full_screen()
+{
+    if (isFullScreen()) {
+        if (maximised_before_full_screen_) {
+            showMaximized();
+        } else {
+            showNormal();
+        }
+        return;
+    }
+    maximised_before_full_screen_ = isMaximized();
+    showFullScreen();
 }
 
 // --- timer handlers -----------------------------------------------------------

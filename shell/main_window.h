@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 #include "game_window.h"
@@ -50,6 +51,10 @@ public:
         QAction* AutosaveGame = nullptr;
         QAction* Turn_Off_Sound1 = nullptr;
         QAction* LoadAdditionalGraphics1 = nullptr;
+        QAction* zoom_in = nullptr;
+        QAction* zoom_out = nullptr;
+        QAction* actual_size = nullptr;
+        QAction* full_screen = nullptr;
         QAction* Rules = nullptr;
         QAction* About = nullptr;
     };
@@ -62,6 +67,14 @@ public:
     // graphics library can be opened (the player has been told); the program
     // then ends without shutdown().
     bool init();
+
+    // Shows the window as the player left it: at its size, maximised or
+    // full screen.
+    void show_as_left();
+
+    // Runs `job` once the board's first frame is painted: what the player
+    // does not need to see the board waits until then.
+    void after_first_frame(std::function<void()> job);
 
     // A request to end the program that came before the game runs: the
     // start-up dialog showing gives way, and no later one shows, so that the
@@ -115,6 +128,12 @@ public:
     void CursorSettingClick();
     void Turn_Off_Sound1Click();
     void LoadAdditionalGraphics1Click();
+    // The board one step larger or smaller, or at the design's size; the
+    // window takes the size of the board.
+    void zoom_in();
+    void zoom_out();
+    void actual_size();
+    void toggle_full_screen();
 
     // --- timer handlers --------------------------------------------------------
     void move_travelling_ball();
@@ -127,13 +146,17 @@ public:
     BoardView& board() const { return *board_; }
     AnimationTimers& timers() const { return *timers_; }
     SettingsStore& settings() { return settings_; }
-    Tgame_over& game_over_dialog() const { return *game_over_; }
+    // Made when a game first ends (or a library is loaded), not at the
+    // start: the first frame does not need it.
+    Tgame_over& game_over_dialog();
     Tabout_box& about_dialog() const { return *about_box_; }
     const ProgramDialogs& program_dialogs() const { return dialogs_; }
     const GraphicsLibrary& library() const { return *library_module_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void build_menu();
@@ -149,6 +172,10 @@ private:
     // stop; then it is rejected without showing.
     void show_start_up_dialog(QDialog& dialog);
     void shutdown();
+    // Gives the client area `client` as a window of its own, as far as the
+    // screen allows; returns the window's new size.
+    QSize resize_client(QSize client);
+    void zoom_to(int cell);
 
     StartOptions options_;
     float version_ = 0.0F;
@@ -166,6 +193,9 @@ private:
     std::unique_ptr<GameRecorder> recorder_;
     std::unique_ptr<Spielklasse> engine_;
     QString last_library_choice_;
+    std::function<void()> first_frame_job_;
+    // Full screen left to a maximised window when it was one before.
+    bool maximised_before_full_screen_ = false;
     bool running_ = false;
     // The shutdown has run: the program is ending.
     bool ended_ = false;

@@ -39,13 +39,14 @@ int run_program(StartOptions options)
         if (!window.init()) {
             return EXIT_FAILURE;
         }
-        create_program_dialogs(window);
         if (stop_asked) {
             window.exit();
             return 0;
         }
         started = true;
-        window.show();
+        // The dialogs are first needed when the player opens one.
+        window.after_first_frame([&window] { create_program_dialogs(window); });
+        window.show_as_left();
         return QApplication::exec();
     } catch (...) {
         show_current_failure();

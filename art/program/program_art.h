@@ -16,12 +16,14 @@ namespace lumbra {
 struct ProgramCursor {
     int number;                  // the window's cursor number: 1, 2, 3
     std::string_view name;       // "pickhand", "pickhand2", "nohand"
-    std::string_view resource;   // 32 x 32 PNG; the same path with "@2x" is 64 x 64
+    std::string_view resource;   // 32 x 32 PNG; the same path with "@2x" is 64 x 64, "@3x" 96 x 96
     int hot_x;                   // hot spot in the 32 x 32 picture
     int hot_y;
 };
 
 inline constexpr int program_cursor_size = 32;
+// The scales each cursor is drawn at.
+inline constexpr std::array<int, 3> program_cursor_scales{1, 2, 3};
 
 inline constexpr std::array<ProgramCursor, 3> program_cursors{{
     {1, "pickhand", ":/program/cursors/pickhand.png", 9, 2},

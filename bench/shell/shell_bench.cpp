@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QMenuBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -21,13 +22,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "animation_timers.h"
+#include "board_scale.h"
 #include "board_view.h"
+#include "main_window_layout.h"
 #include "first_frame_signal.h"
 #include "main_window.h"
 #include "spiel.h"
@@ -80,6 +85,12 @@ ChildRun run_to_first_frame(const char* program)
     return {std::chrono::duration<double>(painted - begin).count(), usage.ru_maxrss};
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 void first_frame(benchmark::State& state, const char* program)
 {
     long peak = 0;
@@ -112,10 +123,39 @@ void BM_FirstFrame_Lumbra(benchmark::State& state)
 }
 BENCHMARK(BM_FirstFrame_Lumbra)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// A started game at Lightning speed, its timers driven by the benchmark.
+// The game and the bare window started by turns, fifteen times each, so a
+// machine busy with other work weighs on both alike: the medians of the time
+// to the first frame and of the peak memory, and the game's share of the
+// bare window's.
+void BM_FirstFrame_LumbraAgainstBareWindowByTurns(benchmark::State& state)
+{
+    constexpr int runs = 15;
+    std::vector<double> bare_seconds, game_seconds, bare_kb, game_kb;
+    for (auto _ : state) {
+        for (int run = 0; run < runs; ++run) {
+            const ChildRun bare = run_to_first_frame(BARE_QT_WINDOW);
+            const ChildRun game = run_to_first_frame(LUMBRA_FIRST_FRAME);
+            bare_seconds.push_back(bare.seconds);
+            game_seconds.push_back(game.seconds);
+            bare_kb.push_back(static_cast<double>(bare.peak_rss_kb));
+            game_kb.push_back(static_cast<double>(game.peak_rss_kb));
+        }
+        state.SetIterationTime(median(game_seconds));
+    }
+    state.counters["bare_ms"] = median(bare_seconds) * 1e3;
+    state.counters["game_ms"] = median(game_seconds) * 1e3;
+    state.counters["time_ratio"] = median(game_seconds) / median(bare_seconds);
+    state.counters["bare_peak_MiB"] = median(bare_kb) / 1024;
+    state.counters["game_peak_MiB"] = median(game_kb) / 1024;
+    state.counters["memory_ratio"] = median(game_kb) / median(bare_kb);
+}
+BENCHMARK(BM_FirstFrame_LumbraAgainstBareWindowByTurns)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A started game at Lightning speed, its timers driven by the benchmark,
+// its board shown with squares of `cell` pixels (40 is the design's size).
 class Game {
 public:
-    Game()
+    explicit Game(int cell = 40)
     {
         lumbra::StartOptions options;
         options.data_folders = {QStringLiteral(LUMBRA_STAGE_DIR)};
@@ -123,6 +163,15 @@ public:
         window_->init();
         window_->Lightning1Click();
         window_->timers().set_enabled(false);
+        if (cell != 40) {
+            window_->show();
+            const QSize client = lumbra::BoardScale(cell).size(lumbra::main_window_layout::client_size);
+            window_->resize(client.width(), client.height() + window_->menuBar()->height());
+            QCoreApplication::processEvents();
+            if (window_->board().scale().cell() != cell) {
+                std::abort();
+            }
+        }
     }
 
     lumbra::TForm1& window() { return *window_; }
@@ -146,9 +195,11 @@ private:
     std::unique_ptr<lumbra::TForm1> window_;
 };
 
+// Each tick at the design's size and with the board at twice and three
+// times its size: the argument is the square's size in pixels.
 void BM_MoveTick_TravellingBall(benchmark::State& state)
 {
-    Game game;
+    Game game(static_cast<int>(state.range(0)));
     auto send_ball = [&game] {
         game.clear_board();
         game.game().set_field(0, 1);
@@ -165,11 +216,11 @@ void BM_MoveTick_TravellingBall(benchmark::State& state)
         game.window().move_travelling_ball();
     }
 }
-BENCHMARK(BM_MoveTick_TravellingBall)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MoveTick_TravellingBall)->Arg(40)->Arg(80)->Arg(120)->Unit(benchmark::kMicrosecond);
 
 void BM_HighlightTick_VanishingRow(benchmark::State& state)
 {
-    Game game;
+    Game game(static_cast<int>(state.range(0)));
     auto complete_row = [&game] {
         game.clear_board();
         for (int n = 0; n < 4; ++n) {
@@ -190,11 +241,11 @@ void BM_HighlightTick_VanishingRow(benchmark::State& state)
         game.window().highlight_selected();
     }
 }
-BENCHMARK(BM_HighlightTick_VanishingRow)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HighlightTick_VanishingRow)->Arg(40)->Arg(80)->Arg(120)->Unit(benchmark::kMicrosecond);
 
 void BM_HighlightTick_BouncingBall(benchmark::State& state)
 {
-    Game game;
+    Game game(static_cast<int>(state.range(0)));
     game.clear_board();
     game.game().set_field(40, 3);
     game.click(40);
@@ -202,7 +253,7 @@ void BM_HighlightTick_BouncingBall(benchmark::State& state)
         game.window().highlight_selected();
     }
 }
-BENCHMARK(BM_HighlightTick_BouncingBall)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HighlightTick_BouncingBall)->Arg(40)->Arg(80)->Arg(120)->Unit(benchmark::kMicrosecond);
 
 void BM_HighlightTick_Idle(benchmark::State& state)
 {

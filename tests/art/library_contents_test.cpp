@@ -67,10 +67,10 @@ TEST_P(LibraryContents, holds_the_128_pictures_of_the_game)
     ShippedLibrary library{QLatin1String(GetParam())};
     ASSERT_TRUE(library.is_open()) << GetParam() << " is not a resource file";
     for (const Expected& expected : pictures) {
-        const QImage once = library.picture(expected.name);
-        const QImage twice = library.picture(expected.name, true);
-        EXPECT_EQ(once.size(), expected.size) << expected.name.toStdString();
-        EXPECT_EQ(twice.size(), expected.size * 2) << expected.name.toStdString() << "@2x";
+        for (const int scale : {1, 2, 3}) {
+            EXPECT_EQ(library.picture(expected.name, scale).size(), expected.size * scale)
+                << expected.name.toStdString() << "@" << scale << "x";
+        }
     }
 }
 
@@ -81,8 +81,10 @@ TEST_P(LibraryContents, board_pictures_cover_their_square)
     for (const Expected& expected : expected_pictures()) {
         if (!expected.board)
             continue;
-        EXPECT_TRUE(fully_opaque(library.picture(expected.name))) << expected.name.toStdString();
-        EXPECT_TRUE(fully_opaque(library.picture(expected.name, true))) << expected.name.toStdString() << "@2x";
+        for (const int scale : {1, 2, 3}) {
+            EXPECT_TRUE(fully_opaque(library.picture(expected.name, scale)))
+                << expected.name.toStdString() << "@" << scale << "x";
+        }
     }
 }
 
@@ -94,6 +96,7 @@ TEST_P(LibraryContents, holds_nothing_but_pictures_and_the_three_sounds)
     for (const Expected& expected : expected_pictures()) {
         wanted.insert(expected.name + QStringLiteral(".png"));
         wanted.insert(expected.name + QStringLiteral("@2x.png"));
+        wanted.insert(expected.name + QStringLiteral("@3x.png"));
     }
     QSet<QString> found;
     QDirIterator it(library.path_of(QString()));
@@ -123,8 +126,8 @@ TEST(LibraryForms, low_colour_library_uses_at_most_256_colours)
     ShippedLibrary library(QStringLiteral("lreslo.lgr"));
     ASSERT_TRUE(library.is_open());
     for (const Expected& expected : expected_pictures()) {
-        for (bool twice : {false, true}) {
-            const QImage image = library.picture(expected.name, twice);
+        for (const int scale : {1, 2, 3}) {
+            const QImage image = library.picture(expected.name, scale);
             EXPECT_EQ(image.format(), QImage::Format_Indexed8) << expected.name.toStdString();
             EXPECT_LE(image.colorCount(), 256) << expected.name.toStdString();
             QSet<QRgb> used;

@@ -28,14 +28,16 @@ QString text(std::string_view view) { return QString::fromLatin1(view.data(), qs
 
 class ProgramCursorArt : public testing::TestWithParam<ProgramCursor> {};
 
-TEST_P(ProgramCursorArt, is_a_32_pixel_picture_with_alpha_and_its_2x_twin)
+TEST_P(ProgramCursorArt, is_a_32_pixel_picture_with_alpha_and_its_denser_twins)
 {
     const QString path = text(GetParam().resource);
     const QImage once(path);
-    const QImage twice(QString(path).replace(QStringLiteral(".png"), QStringLiteral("@2x.png")));
     EXPECT_EQ(once.size(), QSize(program_cursor_size, program_cursor_size));
     EXPECT_TRUE(once.hasAlphaChannel());
-    EXPECT_EQ(twice.size(), QSize(2 * program_cursor_size, 2 * program_cursor_size));
+    for (const int scale : {2, 3}) {
+        const QImage twin(QString(path).replace(QStringLiteral(".png"), QStringLiteral("@%1x.png").arg(scale)));
+        EXPECT_EQ(twin.size(), QSize(scale * program_cursor_size, scale * program_cursor_size)) << scale;
+    }
 }
 
 TEST_P(ProgramCursorArt, hot_spot_lies_on_the_drawn_hand)

@@ -21,9 +21,9 @@ ShippedLibrary::~ShippedLibrary()
         QResource::unregisterResource(file_path_, root_.mid(1));
 }
 
-QImage ShippedLibrary::picture(const QString& name, bool twice) const
+QImage ShippedLibrary::picture(const QString& name, int scale) const
 {
-    return QImage(path_of(name + (twice ? QStringLiteral("@2x.png") : QStringLiteral(".png"))));
+    return QImage(path_of(name + (scale == 1 ? QStringLiteral(".png") : QStringLiteral("@%1x.png").arg(scale))));
 }
 
 QByteArray ShippedLibrary::file(const QString& resource) const

@@ -22,7 +22,8 @@ public:
 
     bool is_open() const { return open_; }
     QString path_of(const QString& resource) const { return root_ + QLatin1Char('/') + resource; }
-    QImage picture(const QString& name, bool twice = false) const;
+    // Picture `name` as drawn at `scale` (1, 2 or 3).
+    QImage picture(const QString& name, int scale = 1) const;
     QByteArray file(const QString& resource) const;
 
 private:

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 
 #include "animation_timers.h"
 #include "board_view.h"
@@ -138,6 +139,23 @@ TEST_F(StartUp, ManyColoursOpenTheStandardLibraryWithoutAWord)
 {
     EXPECT_TRUE(start().library().file_path().endsWith(QStringLiteral("lrestd.lgr")));
     EXPECT_EQ(window().settings().line(SettingsStore::depth_warning), QStringLiteral("1"));
+}
+
+// What the first frame does not need waits until it is painted, and then
+// runs once.
+TEST_F(StartUp, WorkAfterTheFirstFrameWaitsForItAndRunsOnce)
+{
+    start();
+    int runs = 0;
+    window().after_first_frame([&runs] { ++runs; });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 0) << "ran before the window was shown";
+    window().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window()));
+    QTRY_COMPARE(runs, 1);
+    window().board().repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(runs, 1);
 }
 
 }  // namespace

@@ -7,8 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 #include <QTimer>
 
+#include "animation_timers.h"
 #include "board_view.h"
 #include "graphics_library.h"
 #include "image_box.h"
@@ -112,6 +114,14 @@ TForm1& WindowTest::start()
     EXPECT_TRUE(window_->init());
     create_program_dialogs(*window_);
     return *window_;
+}
+
+void WindowTest::start_shown_and_still()
+{
+    start();
+    window_->timers().set_enabled(false);
+    window_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
 }
 
 void WindowTest::close_window()

@@ -50,6 +50,9 @@ protected:
     // Starts the window (a restart after shutdown when one is running).
     TForm1& start();
     void restart() { start(); }
+    // Starts the window with its animation timers stopped, so only the
+    // test moves anything, and shows it on the screen.
+    void start_shown_and_still();
     // Closes the window as the player would, which runs the shutdown.
     void close_window();
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The real program's start, which reports the first painted frame of the
-// main window's board and quits.
+// main window's board and quits once the work after it is done.
 
 #include <QEvent>
 #include <QTimer>
@@ -23,11 +23,13 @@ protected:
     {
         if (event->type() == QEvent::Paint && !painted_) {
             painted_ = true;
-            // After the board's own painting, not before it.
+            // After the board's own painting, not before it. The program
+            // ends after the work that waits for the first frame, so the
+            // peak memory counts it.
             QTimer::singleShot(0, qApp, [] {
                 std::fputs(first_frame_line, stdout);
                 std::fflush(stdout);
-                QCoreApplication::quit();
+                QTimer::singleShot(0, qApp, &QCoreApplication::quit);
             });
         }
         return QObject::eventFilter(watched, event);
@@ -48,9 +50,10 @@ int main(int argc, char** argv)
     if (!window.init()) {
         return 1;
     }
-    lumbra::create_program_dialogs(window);
+    // As the program entry starts it.
+    window.after_first_frame([&window] { lumbra::create_program_dialogs(window); });
     FirstFrame first_frame;
     window.board().installEventFilter(&first_frame);
-    window.show();
+    window.show_as_left();
     return application.exec();
 }
