@@ -453,6 +453,9 @@ void TForm1::show_game_over()
     game_over_->set_logo(library_module_->picture(QStringLiteral("game_over"),
                                                   game_over_->devicePixelRatioF()));
     game_over_->reposition(pos());
+    const int score = engine_->score_display->get_value();
+    game_over_->tell_final_score(score, dialogs_.highscores != nullptr &&
+                                            dialogs_.highscores->hall_of_fame().entry_index(score).has_value());
     board_->announce_game_over();
     game_over_->exec();
 }

@@ -56,7 +56,9 @@ TEST_F(ScreenReader, TheBoardIsATableOfNineByNineNamedCells)
     EXPECT_EQ(table()->rowCount(), 9);
     EXPECT_EQ(table()->columnCount(), 9);
     EXPECT_EQ(part(2)->childCount(), 81);
-    EXPECT_EQ(table()->cellAt(2, 4)->role(), QAccessible::Cell);
+    // A list item, not a table cell: Orca reads a table cell's whole row at
+    // each step up or down.
+    EXPECT_EQ(table()->cellAt(2, 4)->role(), QAccessible::ListItem);
     EXPECT_EQ(table()->cellAt(2, 4)->tableCellInterface()->rowIndex(), 2);
 
     struct Expected {
@@ -125,6 +127,43 @@ TEST_F(ScreenReader, AnnouncesARemovedRowWithItsPointsAndTheNewBalls)
     const QString announced = part(3)->text(QAccessible::Name);
     EXPECT_TRUE(announced.startsWith(QStringLiteral("new balls: "))) << announced.toStdString();
     EXPECT_EQ(announced.count(QStringLiteral(" at row ")), 3) << announced.toStdString();
+}
+
+// The news a screen reader is told after each action, and the answers to the
+// keys that ask for the score, the next balls and the mode: a notification.
+TEST_F(ScreenReader, TellsEachActionAndAnswersTheKeysAsANotification)
+{
+    QAccessibleInterface* news = part(4);
+    ASSERT_NE(news, nullptr);
+    EXPECT_EQ(news->role(), QAccessible::Notification);
+    const auto key = [this](Qt::Key k) { QTest::keyClick(&window().board(), k); };
+
+    // A red ball that makes a row at the top, and a walled-in corner.
+    set_board({"RRRR.....", "", "", "R........", "", "", "", "........G", "G......G."});
+    click(27);
+    EXPECT_EQ(news->text(QAccessible::Name), QStringLiteral("red ball selected"));
+    click(80);
+    EXPECT_EQ(news->text(QAccessible::Name),
+              QStringLiteral("impossible move: no free path for the red ball to row 9, column 9"));
+    game().score_display->set_value(40);
+    click(4);
+    for (int tick = 0; tick < 100 && !game().path.is_empty(); ++tick) {
+        window().move_travelling_ball();
+    }
+    const QString row = news->text(QAccessible::Name);
+    EXPECT_TRUE(row.startsWith(QStringLiteral("red ball arrived at row 1, column 5. 5 balls removed, ")))
+        << row.toStdString();
+    EXPECT_TRUE(row.endsWith(QStringLiteral(" points. score: %1").arg(game().score_display->get_value())))
+        << row.toStdString();
+
+    key(Qt::Key_S);
+    EXPECT_EQ(news->text(QAccessible::Name), QStringLiteral("score: %1").arg(game().score_display->get_value()));
+    key(Qt::Key_N);
+    EXPECT_EQ(news->text(QAccessible::Name), part(1)->text(QAccessible::Name));
+    key(Qt::Key_M);
+    EXPECT_EQ(news->text(QAccessible::Name), QStringLiteral("regular game mode"));
+    // The board tells a screen reader those keys when it is entered.
+    EXPECT_TRUE(part(2)->text(QAccessible::Description).contains(QStringLiteral("S says the score")));
 }
 
 }  // namespace
