@@ -5,6 +5,7 @@
 // score, the next balls, and the announcements of a game's events.
 
 #include <QAccessible>
+#include <QImage>
 #include <QTest>
 
 #include "animation_timers.h"
@@ -162,6 +163,12 @@ TEST_F(ScreenReader, TellsEachActionAndAnswersTheKeysAsANotification)
     EXPECT_EQ(news->text(QAccessible::Name), part(1)->text(QAccessible::Name));
     key(Qt::Key_M);
     EXPECT_EQ(news->text(QAccessible::Name), QStringLiteral("regular game mode"));
+    // They change nothing a sighted player sees.
+    const QImage before = window().grab().toImage();
+    key(Qt::Key_S);
+    key(Qt::Key_N);
+    key(Qt::Key_M);
+    EXPECT_EQ(window().grab().toImage(), before);
     // The board tells a screen reader those keys when it is entered.
     EXPECT_TRUE(part(2)->text(QAccessible::Description).contains(QStringLiteral("S says the score")));
 }
