@@ -33,6 +33,7 @@
 #include "lumbra_config.h"
 #include "program_text.h"
 #include "main_window_layout.h"
+#include "menu_accessible.h"
 #include "program_art.h"
 #include "saved_game.h"
 #include "shipped_files.h"
@@ -103,6 +104,7 @@ TForm1::TForm1(StartOptions options)
                    Qt::MSWindowsFixedSizeDialogHint);
     setFont(dialog_font::dialogs());
     setCentralWidget(board_);
+    install_menu_accessibility();
     // The arrow keys, Space and Return play on the board.
     board_->setFocus();
     build_menu();

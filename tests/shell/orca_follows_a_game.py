@@ -121,6 +121,9 @@ def main():
                 return 1
             # No window manager runs here to give a new window the focus.
             subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+            # Let the window take the focus first: a menu opened before it
+            # has would shut at once.
+            time.sleep(0.5)
             for key in keys.split():
                 subprocess.run(["xdotool", "key", key], check=True)
                 time.sleep(0.3)

@@ -70,6 +70,10 @@ TEST_F(ScreenReaderGame, OrcaTellsEveryMoveTheScoreAndTheEnd)
         QStringLiteral("^ $|Return"),                      // 12 past the game-over dialog
         QStringLiteral("Please enter your full name|ctrl+a K a y Return"),  // 13 the name
         QStringLiteral("Highscores|Escape"),               // 14 the next game's first balls
+        // 15 the settings menu: the ticked mode, a speed that is not chosen
+        // and the unticked standard cursor; in one step, as focusing the
+        // window shuts a menu.
+        board + QStringLiteral("alt+s Down Right Down Left Down Escape Escape"),
     };
     QProcess listener;
     listener.setProcessEnvironment(environment_);
@@ -110,6 +114,9 @@ TEST_F(ScreenReaderGame, OrcaTellsEveryMoveTheScoreAndTheEnd)
     EXPECT_TRUE(heard(11, "place in the hall of fame")) << all;
     EXPECT_TRUE(heard(12, "enter your full name")) << all;
     EXPECT_TRUE(heard(13, "Difficult Game Mode Highscores")) << all;
+    EXPECT_TRUE(heard(15, "Difficult Game Mode[^.]* checked")) << all;
+    EXPECT_TRUE(heard(15, "Fast\\.?\\s+not selected")) << all;
+    EXPECT_TRUE(heard(15, "Use Standard Mouse Cursor[^.]* not checked")) << all;
     EXPECT_TRUE(heard(14, "new balls: .*ball at row \\d, column \\d.*ball at row \\d, column \\d")) << all;
 }
 
