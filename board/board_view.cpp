@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QPalette>
+#include <QTimer>
 
 #include "assertion.h"
 #include "board_accessible.h"
@@ -273,15 +274,24 @@ void BoardView::announce(const QString& text, const QString& more)
 {
     announcement_ = text;
     // A ball's arrival comes first, with the row or the drop that followed.
-    QStringList news{arrival_, text, more};
+    // News of one moment goes out as one notification: Orca cuts a
+    // notification short with the next, as when a drop completes a row.
+    QStringList news{news_pending_ ? news_ : QString(), arrival_, text, more};
     news.removeAll(QString());
     news_ = news.join(program_text(spoken::news_separator));
     arrival_.clear();
-    if (!QAccessible::isActive()) {
-        return;
+    if (!news_pending_) {
+        news_pending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            news_pending_ = false;
+            if (QAccessible::isActive()) {
+                tell_screen_reader(accessible(this).news(), QAccessible::ObjectShow);
+            }
+        });
     }
-    tell_screen_reader(accessible(this).announcement(), QAccessible::NameChanged);
-    tell_screen_reader(accessible(this).news(), QAccessible::ObjectShow);
+    if (QAccessible::isActive()) {
+        tell_screen_reader(accessible(this).announcement(), QAccessible::NameChanged);
+    }
 }
 
 void BoardView::before_click()

@@ -111,6 +111,8 @@ private:
     const Spielklasse* engine_ = nullptr;
     QString announcement_;
     QString news_;
+    // Whether news waits to be shown to a screen reader.
+    bool news_pending_ = false;
     // Before a click: whether the engine was busy, and the selected ball.
     bool busy_before_click_ = false;
     const Square* selected_before_click_ = nullptr;

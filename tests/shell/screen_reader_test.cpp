@@ -137,17 +137,25 @@ TEST_F(ScreenReader, TellsEachActionAndAnswersTheKeysAsANotification)
     QAccessibleInterface* news = part(4);
     ASSERT_NE(news, nullptr);
     EXPECT_EQ(news->role(), QAccessible::Notification);
-    const auto key = [this](Qt::Key k) { QTest::keyClick(&window().board(), k); };
+    // Each action is a moment of its own: the program waits for the next.
+    const auto key = [this](Qt::Key k) {
+        QTest::keyClick(&window().board(), k);
+        QCoreApplication::processEvents();
+    };
+    const auto click_alone = [this](int n) {
+        click(n);
+        QCoreApplication::processEvents();
+    };
 
     // A red ball that makes a row at the top, and a walled-in corner.
     set_board({"RRRR.....", "", "", "R........", "", "", "", "........G", "G......G."});
-    click(27);
+    click_alone(27);
     EXPECT_EQ(news->text(QAccessible::Name), QStringLiteral("red ball selected"));
-    click(80);
+    click_alone(80);
     EXPECT_EQ(news->text(QAccessible::Name),
               QStringLiteral("impossible move: no free path for the red ball to row 9, column 9"));
     game().score_display->set_value(40);
-    click(4);
+    click_alone(4);
     for (int tick = 0; tick < 100 && !game().path.is_empty(); ++tick) {
         window().move_travelling_ball();
     }
@@ -157,6 +165,7 @@ TEST_F(ScreenReader, TellsEachActionAndAnswersTheKeysAsANotification)
     EXPECT_TRUE(row.endsWith(QStringLiteral(" points. score: %1").arg(game().score_display->get_value())))
         << row.toStdString();
 
+    QCoreApplication::processEvents();
     key(Qt::Key_S);
     EXPECT_EQ(news->text(QAccessible::Name), QStringLiteral("score: %1").arg(game().score_display->get_value()));
     key(Qt::Key_N);
@@ -171,6 +180,24 @@ TEST_F(ScreenReader, TellsEachActionAndAnswersTheKeysAsANotification)
     EXPECT_EQ(window().grab().toImage(), before);
     // The board tells a screen reader those keys when it is entered.
     EXPECT_TRUE(part(2)->text(QAccessible::Description).contains(QStringLiteral("S says the score")));
+}
+
+// News of one moment, such as a row that a drop completes and the drop
+// itself, goes out as one notification: Orca cuts one short with the next.
+TEST_F(ScreenReader, NewsOfOneMomentIsOneNotification)
+{
+    game().set_field(5, growth_code(1));
+    window().board().announce_removal();
+    window().board().announce_drop();
+    const QString both = part(4)->text(QAccessible::Name);
+    EXPECT_TRUE(both.contains(QStringLiteral(" balls removed, "))) << both.toStdString();
+    EXPECT_TRUE(both.contains(QStringLiteral("new balls: "))) << both.toStdString();
+    EXPECT_TRUE(both.contains(QStringLiteral("red ball at row 1, column 6"))) << both.toStdString();
+
+    QCoreApplication::processEvents();
+    window().board().announce_drop();
+    const QString next = part(4)->text(QAccessible::Name);
+    EXPECT_TRUE(next.startsWith(QStringLiteral("new balls: "))) << next.toStdString();
 }
 
 }  // namespace
