@@ -276,10 +276,17 @@ void BoardView::announce(const QString& text, const QString& more)
     // A ball's arrival comes first, with the row or the drop that followed.
     // News of one moment goes out as one notification: Orca cuts a
     // notification short with the next, as when a drop completes a row.
-    QStringList news{news_pending_ ? news_ : QString(), arrival_, text, more};
-    news.removeAll(QString());
-    news_ = news.join(program_text(spoken::news_separator));
+    QStringList parts{arrival_, text, more};
+    parts.removeAll(QString());
+    const QString separator = program_text(spoken::news_separator);
+    const QString told = parts.join(separator);
     arrival_.clear();
+    // The same news twice in one moment (the drops of a new game, told again
+    // by the turn that ended the old one) is told once.
+    if (news_pending_ && news_.contains(told)) {
+        return;
+    }
+    news_ = news_pending_ ? news_ + separator + told : told;
     if (!news_pending_) {
         news_pending_ = true;
         QTimer::singleShot(0, this, [this] {

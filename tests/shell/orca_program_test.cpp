@@ -118,6 +118,8 @@ TEST_F(ScreenReaderGame, OrcaTellsEveryMoveTheScoreAndTheEnd)
     EXPECT_TRUE(heard(15, "Fast\\.?\\s+not selected")) << all;
     EXPECT_TRUE(heard(15, "Use Standard Mouse Cursor[^.]* not checked")) << all;
     EXPECT_TRUE(heard(14, "new balls: .*ball at row \\d, column \\d.*ball at row \\d, column \\d")) << all;
+    // Told once, though the turn that ended the old game tells its drops too.
+    EXPECT_FALSE(heard(14, "new balls:[^\\n]*new balls:")) << all;
 }
 
 }  // namespace

@@ -194,6 +194,10 @@ TEST_F(ScreenReader, NewsOfOneMomentIsOneNotification)
     EXPECT_TRUE(both.contains(QStringLiteral("new balls: "))) << both.toStdString();
     EXPECT_TRUE(both.contains(QStringLiteral("red ball at row 1, column 6"))) << both.toStdString();
 
+    // The same news twice in one moment is told once.
+    window().board().announce_drop();
+    EXPECT_EQ(part(4)->text(QAccessible::Name), both);
+
     QCoreApplication::processEvents();
     window().board().announce_drop();
     const QString next = part(4)->text(QAccessible::Name);
