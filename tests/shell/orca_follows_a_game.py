@@ -13,6 +13,7 @@ last step is printed after a line "=== STEP n". Exits 0 when every step ran.
 
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -88,8 +89,22 @@ class Log:
 
 def main():
     program, steps = sys.argv[1], sys.argv[2:]
+    # Orca's settings, and its whole log, which stays when the game fails.
     work = tempfile.mkdtemp()
     log = Log()
+    try:
+        result = play(program, steps, work, log)
+    finally:
+        with open(os.path.join(work, "orca.log"), "w", encoding="utf-8") as whole:
+            whole.write("\n".join(log.lines))
+    if result == 0:
+        shutil.rmtree(work)
+    else:
+        print("Orca's whole log:", os.path.join(work, "orca.log"))
+    return result
+
+
+def play(program, steps, work, log):
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
     game = orca = None
     try:
@@ -134,9 +149,6 @@ def main():
             sys.stdout.flush()
         return 0
     finally:
-        with open(os.path.join(work, "orca.log"), "w", encoding="utf-8") as whole:
-            whole.write("\n".join(log.lines))
-        print("Orca's whole log:", whole.name)
         for process in (orca, game):
             if process is not None and process.poll() is None:
                 process.send_signal(signal.SIGTERM)
