@@ -10,7 +10,9 @@
 
 #include "board_view.h"
 #include "keyboard_cursor.h"
+#include "program_text.h"
 #include "spiel.h"
+#include "spoken_texts.h"
 #include "square_description.h"
 #include "tmy_image.h"
 
@@ -83,8 +85,9 @@ QAccessible::State BoardPart::state() const
 
 // --- BoardText -------------------------------------------------------------
 
-BoardText::BoardText(BoardView* view, std::function<QString()> name, std::function<QRect()> bounds)
-    : BoardPart(view, QAccessible::StaticText), name_(std::move(name)), bounds_(std::move(bounds))
+BoardText::BoardText(BoardView* view, std::function<QString()> name, std::function<QRect()> bounds,
+                     QAccessible::Role role)
+    : BoardPart(view, role), name_(std::move(name)), bounds_(std::move(bounds))
 {
 }
 
@@ -100,8 +103,11 @@ QRect BoardText::rect() const
 
 // --- BoardCell -------------------------------------------------------------
 
+// Orca reads a whole row of a table's cells at each step up or down; a
+// board square is one list item of the table, so that one step reads one
+// square.
 BoardCell::BoardCell(BoardView* view, BoardTable* table, int square)
-    : BoardPart(view, QAccessible::Cell), table_(table), square_(square)
+    : BoardPart(view, QAccessible::ListItem), table_(table), square_(square)
 {
 }
 
@@ -175,7 +181,14 @@ void* BoardTable::interface_cast(QAccessible::InterfaceType type)
 
 QString BoardTable::text(QAccessible::Text t) const
 {
-    return t == QAccessible::Name ? QStringLiteral("board") : QString();
+    switch (t) {
+    case QAccessible::Name:
+        return QStringLiteral("board");
+    case QAccessible::Description:
+        return program_text(spoken_texts::board_keys);
+    default:
+        return QString();
+    }
 }
 
 QRect BoardTable::rect() const
@@ -245,7 +258,10 @@ BoardAccessible::BoardAccessible(BoardView* view)
       board_(registered<BoardTable>(view)),
       announcement_(registered<BoardText>(
           view, [view] { return view->announcement_text(); }, [view] { return view->score_area(); })),
-      parts_{score_, preview_, board_, announcement_}
+      news_(registered<BoardText>(
+          view, [view] { return view->news_text(); }, [view] { return view->score_area(); },
+          QAccessible::Notification)),
+      parts_{score_, preview_, board_, announcement_, news_}
 {
 }
 

@@ -48,7 +48,8 @@ private:
 // A text part: its name comes from the view each time it is read.
 class BoardText : public BoardPart {
 public:
-    BoardText(BoardView* view, std::function<QString()> name, std::function<QRect()> bounds);
+    BoardText(BoardView* view, std::function<QString()> name, std::function<QRect()> bounds,
+              QAccessible::Role role = QAccessible::StaticText);
 
     QString text(QAccessible::Text t) const override;
     QRect rect() const override;
@@ -123,7 +124,10 @@ private:
 };
 
 // The board view as a screen reader sees it: the score, the preview, the
-// board table and the announcement line, instead of its many pictures.
+// board table, the announcement line and the news, instead of its many
+// pictures. The news is a notification, which Orca speaks whenever it
+// shows; Qt before 6.8 has no other way to have a screen reader say
+// something.
 class BoardAccessible : public QAccessibleWidget {
 public:
     explicit BoardAccessible(BoardView* view);
@@ -136,6 +140,7 @@ public:
 
     BoardText* score() const { return score_; }
     BoardText* announcement() const { return announcement_; }
+    BoardText* news() const { return news_; }
     BoardTable* board() const { return board_; }
 
 private:
@@ -143,7 +148,8 @@ private:
     BoardText* preview_;
     BoardTable* board_;
     BoardText* announcement_;
-    std::array<QAccessibleInterface*, 4> parts_;
+    BoardText* news_;
+    std::array<QAccessibleInterface*, 5> parts_;
 };
 
 // Lets Qt find BoardAccessible for every board view.

@@ -7,7 +7,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QPalette>
-
+#include <QTimer>
 
 #include "assertion.h"
 #include "board_accessible.h"
@@ -16,12 +16,14 @@
 #include "image_box.h"
 #include "keyboard_cursor.h"
 #include "program_text.h"
+#include "spoken_texts.h"
 #include "spiel.h"
 #include "square_description.h"
 #include "tmy_image.h"
 
 namespace lumbra {
 namespace layout = main_window_layout;
+namespace spoken = spoken_texts;
 
 namespace {
 
@@ -188,6 +190,8 @@ void BoardView::create_board_squares(Spielklasse& engine)
         TMyImage* image = add_square(engine.squares[static_cast<std::size_t>(n)], layout::board_square(n));
         board_[static_cast<std::size_t>(n)] = image;
         connect(image, &TMyImage::clicked_with_mouse, keyboard_cursor_, &QWidget::hide);
+        connect(image, &TMyImage::clicked_with_mouse, this, &BoardView::before_click);
+        connect(image, &TMyImage::clicked, this, [this, image] { after_click(image->square()); });
     }
     engine.clear_reachable();
     engine.redraw();
@@ -216,11 +220,26 @@ void BoardView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        // The player sees which square the key acted on.
-        keyboard_cursor_->appear();
+        // The player sees which square the key acted on, and a screen
+        // reader hears the news of the click there.
+        if (keyboard_cursor_->isHidden()) {
+            keyboard_cursor_->appear();
+            report_keyboard_cursor();
+        }
         if (TMyImage* image = board_[static_cast<std::size_t>(keyboard_cursor_->square())]) {
+            before_click();
             image->click();
         }
+        break;
+    // Questions a player who cannot see the header strip asks aloud.
+    case Qt::Key_S:
+        announce(score_text());
+        break;
+    case Qt::Key_N:
+        announce(preview_text());
+        break;
+    case Qt::Key_M:
+        announce(mode_text());
         break;
     default:
         QWidget::keyPressEvent(event);
@@ -229,10 +248,26 @@ void BoardView::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
+void BoardView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    // Back from a dialog or another window, a screen reader follows the
+    // keyboard cursor's square again, where the news is told.
+    report_keyboard_cursor();
+}
+
 QString BoardView::score_text() const
 {
-    return engine_ != nullptr ? QStringLiteral("score: %1").arg(engine_->score_display->get_value())
-                              : QString();
+    return engine_ != nullptr
+               ? program_text(spoken::score).arg(engine_->score_display->get_value())
+               : QString();
+}
+
+QString BoardView::mode_text() const
+{
+    return engine_ == nullptr          ? QString()
+           : engine_->regular_mode     ? program_text(spoken::regular_mode)
+                                       : program_text(spoken::difficult_mode);
 }
 
 QString BoardView::preview_text() const
@@ -244,7 +279,7 @@ QString BoardView::preview_text() const
     for (const Square& next : engine_->preview) {
         balls.append(stone_description(next));
     }
-    return QStringLiteral("next: ") + balls.join(QStringLiteral(", "));
+    return program_text(spoken::preview).arg(balls.join(program_text(spoken::preview_separator)));
 }
 
 QRect BoardView::score_area() const
@@ -262,11 +297,12 @@ void BoardView::announce_drop()
     QStringList dropped;
     for (const Square& square : engine_->squares) {
         if (is_just_dropped(square.color)) {
-            dropped.append(stone_description(square) + QStringLiteral(" at ") + square_position_name(square));
+            dropped.append(program_text(spoken::dropped_ball)
+                               .arg(stone_description(square), square_position_name(square)));
         }
     }
     if (!dropped.isEmpty()) {
-        announce(QStringLiteral("new balls: ") + dropped.join(QStringLiteral("; ")));
+        announce(program_text(spoken::dropped).arg(dropped.join(program_text(spoken::ball_separator))));
     }
     report_score();
 }
@@ -274,22 +310,68 @@ void BoardView::announce_drop()
 void BoardView::announce_removal()
 {
     const int points = engine_->score_display->get_value() - reported_score_;
-    announce(QStringLiteral("%1 balls removed, %2 points").arg(engine_->vanish_queue.count()).arg(points));
+    announce(program_text(spoken::removed).arg(engine_->vanish_queue.count()).arg(points), score_text());
     report_score();
 }
 
 void BoardView::announce_game_over()
 {
-    announce(QStringLiteral("game over, %1 points").arg(engine_->score_display->get_value()));
+    announce(program_text(spoken::game_over).arg(engine_->score_display->get_value()));
 }
 
-void BoardView::announce(const QString& text)
+void BoardView::announce(const QString& text, const QString& more)
 {
     announcement_ = text;
-    if (!QAccessible::isActive()) {
+    // A ball's arrival comes first, with the row or the drop that followed.
+    // News of one moment goes out as one notification: Orca cuts a
+    // notification short with the next, as when a drop completes a row.
+    QStringList parts{arrival_, text, more};
+    parts.removeAll(QString());
+    const QString separator = program_text(spoken::news_separator);
+    const QString told = parts.join(separator);
+    arrival_.clear();
+    // The same news twice in one moment (the drops of a new game, told again
+    // by the turn that ended the old one) is told once.
+    if (news_pending_ && news_.contains(told)) {
         return;
     }
-    tell_screen_reader(accessible(this).announcement(), QAccessible::NameChanged);
+    news_ = news_pending_ ? news_ + separator + told : told;
+    if (!news_pending_) {
+        news_pending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            news_pending_ = false;
+            if (QAccessible::isActive()) {
+                tell_screen_reader(accessible(this).news(), QAccessible::ObjectShow);
+            }
+        });
+    }
+    if (QAccessible::isActive()) {
+        tell_screen_reader(accessible(this).announcement(), QAccessible::NameChanged);
+    }
+}
+
+void BoardView::before_click()
+{
+    busy_before_click_ = engine_ != nullptr && engine_->busy;
+    selected_before_click_ = engine_ != nullptr ? engine_->selected : nullptr;
+}
+
+void BoardView::after_click(const Square& square)
+{
+    if (engine_ == nullptr || busy_before_click_ || !square.clickable) {
+        return;
+    }
+    const Square* selected = engine_->selected;
+    if (selected == &square && selected != selected_before_click_) {
+        announce(program_text(spoken::selected).arg(stone_description(square)));
+    } else if (selected != nullptr && square.color == empty_code) {
+        const QString ball = stone_description(*selected);
+        if (engine_->busy) {
+            arrival_ = program_text(spoken::arrived).arg(ball, square_position_name(square));
+        } else {
+            announce(program_text(spoken::no_path).arg(ball, square_position_name(square)));
+        }
+    }
 }
 
 void BoardView::report_score()
@@ -322,8 +404,13 @@ void BoardView::report_square(const Square& square)
 void BoardView::step_keyboard_cursor(int columns, int rows)
 {
     keyboard_cursor_->step(columns, rows);
+    report_keyboard_cursor();
+}
+
+void BoardView::report_keyboard_cursor()
+{
     // A screen reader follows the cursor as it would the focus.
-    if (!QAccessible::isActive()) {
+    if (!QAccessible::isActive() || engine_ == nullptr) {
         return;
     }
     tell_screen_reader(accessible(this).board()->child(keyboard_cursor_->square()), QAccessible::Focus);

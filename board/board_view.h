@@ -75,18 +75,21 @@ public:
     int digit_count() const { return static_cast<int>(digits_.size()); }
     const KeyboardCursor& keyboard_cursor() const { return *keyboard_cursor_; }
 
-    // What a screen reader reads: the score, the next balls and the last
-    // announcement, and where the score and the preview lie.
+    // What a screen reader reads: the score, the next balls, the game mode
+    // and the last announcement, and where the score and the preview lie.
     QString score_text() const;
     QString preview_text() const;
+    QString mode_text() const;
     QString announcement_text() const { return announcement_; }
     QRect score_area() const;
     QRect preview_area() const;
+    // The news a screen reader was last told.
+    QString news_text() const { return news_; }
 
     // Announces to a screen reader what has just happened in the game. Each
     // reads the engine's state: the balls that have just dropped, the balls
     // that have just begun to vanish with the points they scored, and the
-    // end of a game.
+    // end of a game. A ball's arrival is told with what followed it.
     void announce_drop();
     void announce_removal();
     void announce_game_over();
@@ -96,13 +99,22 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 
 private:
     bool show_named_picture(ImageBox& image, const QString& name);
-    void announce(const QString& text);
+    // Shows `text` on the announcement line and tells a screen reader the
+    // news: `text`, with a ball's arrival before it and `more` after it.
+    void announce(const QString& text, const QString& more = {});
     void report_square(const Square& square);
     // Moves the keyboard cursor and tells a screen reader where it stands.
     void step_keyboard_cursor(int columns, int rows);
+    // Tells a screen reader that the keyboard cursor's square has the focus.
+    void report_keyboard_cursor();
+    // What the engine looked like before a click on a square, and the news
+    // the click made: a ball picked up, a move begun or an impossible move.
+    void before_click();
+    void after_click(const Square& square);
     TMyImage* add_square(Square& square, const QRect& bounds);
     // Places `widget` at the design's rectangle `design`, now and at every
     // later scale.
@@ -122,6 +134,14 @@ private:
     KeyboardCursor* keyboard_cursor_;
     const Spielklasse* engine_ = nullptr;
     QString announcement_;
+    QString news_;
+    // Whether news waits to be shown to a screen reader.
+    bool news_pending_ = false;
+    // Before a click: whether the engine was busy, and the selected ball.
+    bool busy_before_click_ = false;
+    const Square* selected_before_click_ = nullptr;
+    // The ball on its way and where to, told when it arrives.
+    QString arrival_;
     int reported_score_ = 0;
     // What a screen reader was last told of each board square.
     std::array<QString, main_window_layout::board_squares> square_names_{};

@@ -56,6 +56,7 @@ void TMyImage::click()
     if (square_.game != nullptr) {
         square_.game->field_clicked(square_);
     }
+    emit clicked();
 }
 
 }  // namespace lumbra

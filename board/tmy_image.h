@@ -33,7 +33,9 @@ public:
     void click();
 
 signals:
+    // Before a click of the mouse acts, and after any click has.
     void clicked_with_mouse();
+    void clicked();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

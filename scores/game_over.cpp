@@ -13,6 +13,8 @@
 #include "dialog_font.h"
 #include "dialog_placement.h"
 #include "game_over_layout.h"
+#include "program_text.h"
+#include "spoken_texts.h"
 
 namespace lumbra {
 namespace layout = game_over_layout;
@@ -98,6 +100,16 @@ bool Tgame_over::set_logo(const QPixmap& logo)
     }
     go_logo_->setPixmap(logo);
     return true;
+}
+
+void Tgame_over::tell_final_score(int score, bool enters)
+{
+    namespace spoken = spoken_texts;
+    setAccessibleName(program_text(spoken::game_over_title));
+    setAccessibleDescription(program_text(spoken::game_over_text)
+                                 .arg(score)
+                                 .arg(program_text(enters ? spoken::earns_hall_of_fame
+                                                          : spoken::misses_hall_of_fame)));
 }
 
 void Tgame_over::reposition(const QPoint& top_left)

@@ -22,6 +22,11 @@ public:
     // current one, at first the built-in logo, and returns false.
     bool set_logo(const QPixmap& logo);
 
+    // Gives a screen reader the words the picture stands for: the game is
+    // over, with its final `score` and whether it `enters` the hall of fame.
+    // What the dialog shows does not change.
+    void tell_final_score(int score, bool enters);
+
     // Moves the dialog's top-left corner to `top_left`, the main window's, or
     // just inside the screen where that place would cut it.
     void reposition(const QPoint& top_left);

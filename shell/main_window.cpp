@@ -40,6 +40,7 @@
 #include "lumbra_config.h"
 #include "program_text.h"
 #include "main_window_layout.h"
+#include "menu_accessible.h"
 #include "program_art.h"
 #include "running_record.h"
 #include "saved_game.h"
@@ -111,6 +112,7 @@ TForm1::TForm1(StartOptions options)
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setFont(dialog_font::dialogs());
     setCentralWidget(board_);
+    install_menu_accessibility();
     // The arrow keys, Space and Return play on the board.
     board_->setFocus();
     build_menu();
@@ -543,6 +545,9 @@ void TForm1::show_game_over()
     Tgame_over& game_over = game_over_dialog();
     game_over.set_logo(library_module_->picture(QStringLiteral("game_over"), game_over.devicePixelRatioF()));
     game_over.reposition(pos());
+    const int score = engine_->score_display->get_value();
+    game_over.tell_final_score(score, dialogs_.highscores != nullptr &&
+                                          dialogs_.highscores->hall_of_fame().entry_index(score).has_value());
     board_->announce_game_over();
     game_over.exec();
 }

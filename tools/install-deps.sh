@@ -23,6 +23,8 @@ test_packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xdotool x11-apps imagemagick
   dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  # The screen reader a blind player uses, heard through its debug log.
+  orca
   python3 python3-aiosmtpd openssl
   libqt6sql6-psql postgresql postfix nginx-light
   desktop-file-utils appstream dpkg-dev file

@@ -29,5 +29,27 @@ TEST(GameOverLogo, BuiltInWordsStayClearOfBothEdges)
     }
 }
 
+// A screen reader hears the dialog as a title and a text with the final
+// score and whether it earns a place in the hall of fame; a sighted player
+// sees the same blank caption and the same picture as before.
+TEST(GameOverDialog, SaysTheGameIsOverWithTheScoreAndLooksTheSame)
+{
+    QWidget main_window;
+    Tgame_over dialog(&main_window);
+    dialog.resize(dialog.size());
+    const QImage before = dialog.grab().toImage();
+
+    dialog.tell_final_score(203, true);
+    EXPECT_EQ(dialog.accessibleName(), QStringLiteral("Game over"));
+    EXPECT_EQ(dialog.accessibleDescription(),
+              QStringLiteral("The game is over. Your final score: 203 points. It earns a place in the hall of fame."));
+    dialog.tell_final_score(12, false);
+    EXPECT_EQ(dialog.accessibleDescription(),
+              QStringLiteral("The game is over. Your final score: 12 points. It does not reach the hall of fame."));
+
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral(" "));
+    EXPECT_EQ(dialog.grab().toImage(), before);
+}
+
 }  // namespace
 }  // namespace lumbra

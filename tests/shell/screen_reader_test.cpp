@@ -5,6 +5,7 @@
 // score, the next balls, and the announcements of a game's events.
 
 #include <QAccessible>
+#include <QImage>
 #include <QTest>
 
 #include "animation_timers.h"
@@ -56,7 +57,9 @@ TEST_F(ScreenReader, TheBoardIsATableOfNineByNineNamedCells)
     EXPECT_EQ(table()->rowCount(), 9);
     EXPECT_EQ(table()->columnCount(), 9);
     EXPECT_EQ(part(2)->childCount(), 81);
-    EXPECT_EQ(table()->cellAt(2, 4)->role(), QAccessible::Cell);
+    // A list item, not a table cell: Orca reads a table cell's whole row at
+    // each step up or down.
+    EXPECT_EQ(table()->cellAt(2, 4)->role(), QAccessible::ListItem);
     EXPECT_EQ(table()->cellAt(2, 4)->tableCellInterface()->rowIndex(), 2);
 
     struct Expected {
@@ -125,6 +128,80 @@ TEST_F(ScreenReader, AnnouncesARemovedRowWithItsPointsAndTheNewBalls)
     const QString announced = part(3)->text(QAccessible::Name);
     EXPECT_TRUE(announced.startsWith(QStringLiteral("new balls: "))) << announced.toStdString();
     EXPECT_EQ(announced.count(QStringLiteral(" at row ")), 3) << announced.toStdString();
+}
+
+// The news a screen reader is told after each action, and the answers to the
+// keys that ask for the score, the next balls and the mode: a notification.
+TEST_F(ScreenReader, TellsEachActionAndAnswersTheKeysAsANotification)
+{
+    QAccessibleInterface* news = part(4);
+    ASSERT_NE(news, nullptr);
+    EXPECT_EQ(news->role(), QAccessible::Notification);
+    // Each action is a moment of its own: the program waits for the next.
+    const auto key = [this](Qt::Key k) {
+        QTest::keyClick(&window().board(), k);
+        QCoreApplication::processEvents();
+    };
+    const auto click_alone = [this](int n) {
+        click(n);
+        QCoreApplication::processEvents();
+    };
+
+    // A red ball that makes a row at the top, and a walled-in corner.
+    set_board({"RRRR.....", "", "", "R........", "", "", "", "........G", "G......G."});
+    click_alone(27);
+    EXPECT_EQ(news->text(QAccessible::Name), QStringLiteral("red ball selected"));
+    click_alone(80);
+    EXPECT_EQ(news->text(QAccessible::Name),
+              QStringLiteral("impossible move: no free path for the red ball to row 9, column 9"));
+    game().score_display->set_value(40);
+    click_alone(4);
+    for (int tick = 0; tick < 100 && !game().path.is_empty(); ++tick) {
+        window().move_travelling_ball();
+    }
+    const QString row = news->text(QAccessible::Name);
+    EXPECT_TRUE(row.startsWith(QStringLiteral("red ball arrived at row 1, column 5. 5 balls removed, ")))
+        << row.toStdString();
+    EXPECT_TRUE(row.endsWith(QStringLiteral(" points. score: %1").arg(game().score_display->get_value())))
+        << row.toStdString();
+
+    QCoreApplication::processEvents();
+    key(Qt::Key_S);
+    EXPECT_EQ(news->text(QAccessible::Name), QStringLiteral("score: %1").arg(game().score_display->get_value()));
+    key(Qt::Key_N);
+    EXPECT_EQ(news->text(QAccessible::Name), part(1)->text(QAccessible::Name));
+    key(Qt::Key_M);
+    EXPECT_EQ(news->text(QAccessible::Name), QStringLiteral("regular game mode"));
+    // They change nothing a sighted player sees.
+    const QImage before = window().grab().toImage();
+    key(Qt::Key_S);
+    key(Qt::Key_N);
+    key(Qt::Key_M);
+    EXPECT_EQ(window().grab().toImage(), before);
+    // The board tells a screen reader those keys when it is entered.
+    EXPECT_TRUE(part(2)->text(QAccessible::Description).contains(QStringLiteral("S says the score")));
+}
+
+// News of one moment, such as a row that a drop completes and the drop
+// itself, goes out as one notification: Orca cuts one short with the next.
+TEST_F(ScreenReader, NewsOfOneMomentIsOneNotification)
+{
+    game().set_field(5, growth_code(1));
+    window().board().announce_removal();
+    window().board().announce_drop();
+    const QString both = part(4)->text(QAccessible::Name);
+    EXPECT_TRUE(both.contains(QStringLiteral(" balls removed, "))) << both.toStdString();
+    EXPECT_TRUE(both.contains(QStringLiteral("new balls: "))) << both.toStdString();
+    EXPECT_TRUE(both.contains(QStringLiteral("red ball at row 1, column 6"))) << both.toStdString();
+
+    // The same news twice in one moment is told once.
+    window().board().announce_drop();
+    EXPECT_EQ(part(4)->text(QAccessible::Name), both);
+
+    QCoreApplication::processEvents();
+    window().board().announce_drop();
+    const QString next = part(4)->text(QAccessible::Name);
+    EXPECT_TRUE(next.startsWith(QStringLiteral("new balls: "))) << next.toStdString();
 }
 
 }  // namespace
