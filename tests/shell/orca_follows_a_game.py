@@ -69,8 +69,9 @@ class Log:
         with self.lock:
             return len(self.lines)
 
-    def quiet(self, seconds=1.5, longest=20):
-        """Waits until Orca has written nothing for `seconds`."""
+    def quiet(self, seconds=2.5, longest=30):
+        """Waits until Orca has written nothing for `seconds`: long enough
+        for a move, its row and its drops on a busy machine."""
         end = time.time() + longest
         size, since = self.size(), time.time()
         while time.time() < end:
@@ -108,7 +109,9 @@ def play(program, steps, work, log):
     bus = subprocess.Popen(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
     game = orca = None
     try:
-        time.sleep(1)
+        # The bus must be up before the game looks for it, on a busy
+        # machine too.
+        time.sleep(2)
         game = subprocess.Popen([program], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
         if window_of("Lumbra 2.51") is None:
             print("the game showed no window")
