@@ -122,7 +122,9 @@ TEST_P(GrownWindow, EveryPartTakesTheScaleCentredAndClicksLandOnTheSquareShown)
     for (int tick = 0; tick < 20 && window().game().busy; ++tick) {
         window().move_travelling_ball();
     }
-    EXPECT_EQ(window().game().squares[40].color, 0);
+    // The ball left square 40; one of the turn's drops may land there, still
+    // in its first growth frame, but no blue ball rests there any more.
+    EXPECT_NE(window().game().squares[40].color, 3);
     EXPECT_EQ(window().game().squares[44].color % 8, 3);
 }
 
