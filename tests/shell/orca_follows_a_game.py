@@ -140,8 +140,8 @@ def play(program, steps, work, log):
             # No window manager runs here to give a new window the focus.
             subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
             # Let the window take the focus first: a menu opened before it
-            # has would shut at once.
-            time.sleep(0.5)
+            # has would shut at once, the sooner the busier the machine.
+            time.sleep(2.0 if keys.startswith("alt+") else 0.5)
             for key in keys.split():
                 subprocess.run(["xdotool", "key", key], check=True)
                 time.sleep(0.3)
