@@ -8,7 +8,9 @@ settings prepared. Starts the accessibility bus, the game and Orca, whose
 speech goes only to its debug log. Each further argument is one step,
 "CAPTION|KEY KEY ...": the keys are typed into the window whose caption
 matches CAPTION, and once Orca has fallen silent what it said since the
-last step is printed after a line "=== STEP n". Exits 0 when every step ran.
+last step is printed after a line "=== STEP n". A key written KEY=TEXT is
+pressed again, after an Escape, until Orca has said TEXT: the way to open
+a menu. Exits 0 when every step ran.
 """
 
 import os
@@ -87,6 +89,31 @@ class Log:
             new, self.read_to = self.lines[self.read_to:], len(self.lines)
         return [m.group(1) for m in map(SPOKEN.search, new) if m]
 
+    def said_since(self, size):
+        """What Orca said since the log had `size` lines, kept for the step."""
+        with self.lock:
+            new = self.lines[size:]
+        return [m.group(1) for m in map(SPOKEN.search, new) if m]
+
+
+def press(key):
+    subprocess.run(["xdotool", "key", key], check=True)
+    time.sleep(0.3)
+
+
+def press_until_told(key, awaited, log, tries=4):
+    """Presses a key, and again while Orca has not said `awaited`: on a busy
+    machine a late focus change in the window shuts a menu at once."""
+    for _ in range(tries):
+        before = log.size()
+        press(key)
+        log.quiet(1.5)
+        if any(awaited.lower() in spoken.lower() for spoken in log.said_since(before)):
+            return True
+        press("Escape")
+        log.quiet(1.5)
+    return False
+
 
 def main():
     program, steps = sys.argv[1], sys.argv[2:]
@@ -139,12 +166,17 @@ def play(program, steps, work, log):
                 return 1
             # No window manager runs here to give a new window the focus.
             subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
-            # Let the window take the focus first: a menu opened before it
-            # has would shut at once, the sooner the busier the machine.
-            time.sleep(2.0 if keys.startswith("alt+") else 0.5)
+            # Let the window take the focus, and Orca tell it, first: a menu
+            # opened before the focus has settled shuts at once.
+            time.sleep(0.5)
+            log.quiet(1.5)
             for key in keys.split():
-                subprocess.run(["xdotool", "key", key], check=True)
-                time.sleep(0.3)
+                key, _, awaited = key.partition("=")
+                if not awaited:
+                    press(key)
+                elif not press_until_told(key, awaited.replace("_", " "), log):
+                    print("=== STEP %d: Orca never said %s" % (number, awaited))
+                    return 1
             log.quiet()
             print("=== STEP %d" % number)
             for spoken in log.said():

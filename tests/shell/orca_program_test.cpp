@@ -70,10 +70,10 @@ TEST_F(ScreenReaderGame, OrcaTellsEveryMoveTheScoreAndTheEnd)
         QStringLiteral("^ $|Return"),                      // 12 past the game-over dialog
         QStringLiteral("Please enter your full name|ctrl+a K a y Return"),  // 13 the name
         QStringLiteral("Highscores|Escape"),               // 14 the next game's first balls
-        // 15 the settings menu: the ticked mode, a speed that is not chosen
-        // and the unticked standard cursor; in one step, as focusing the
-        // window shuts a menu.
-        board + QStringLiteral("alt+s Down Right Down Left Down Escape Escape"),
+        // 15 the settings menu, opened until Orca tells its first item: the
+        // ticked mode, a speed that is not chosen and the unticked standard
+        // cursor; in one step, as focusing the window shuts a menu.
+        board + QStringLiteral("alt+s=Difficult_Game_Mode Down Right Down Left Down Escape Escape"),
     };
     QProcess listener;
     listener.setProcessEnvironment(environment_);
