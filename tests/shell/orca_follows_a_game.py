@@ -25,6 +25,19 @@ import time
 
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'")
 
+# Runs Orca's launcher, /usr/bin/orca, as a module whose check for other
+# Orcas finds none; the arguments follow "-c".
+ORCA_BESIDE_OTHERS = """
+import importlib.machinery, importlib.util, sys
+loader = importlib.machinery.SourceFileLoader("orca_launcher", "/usr/bin/orca")
+spec = importlib.util.spec_from_loader("orca_launcher", loader)
+launcher = importlib.util.module_from_spec(spec)
+loader.exec_module(launcher)
+launcher.otherOrcas = lambda: []
+sys.argv[0] = "/usr/bin/orca"
+sys.exit(launcher.main())
+"""
+
 
 def window_of(caption, seconds=30):
     end = time.time() + seconds
@@ -143,11 +156,12 @@ def play(program, steps, work, log):
         if window_of("Lumbra 2.51") is None:
             print("the game showed no window")
             return 1
-        # Started through the interpreter: Orca refuses to start while a
-        # process named "orca" runs for the same user, which another test
-        # or the user's own screen reader may be.
+        # Orca names its process "orca" and refuses to start while another
+        # process of that name runs for the same user: another run of this
+        # test, or the user's own screen reader, each on its own bus. So it
+        # starts here with that check left out.
         # Its speech goes to the log alone: no speech server is started.
-        orca = subprocess.Popen(["/usr/bin/python3", "/usr/bin/orca", "-u", os.path.join(work, "prefs"),
+        orca = subprocess.Popen(["/usr/bin/python3", "-c", ORCA_BESIDE_OTHERS, "-u", os.path.join(work, "prefs"),
                                  "--debug-file", log.path],
                                 env=dict(os.environ, SPEECHD_CMD="/bin/false"),
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
