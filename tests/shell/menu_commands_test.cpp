@@ -14,6 +14,7 @@
 #include <functional>
 #include <vector>
 
+#include "animation_timers.h"
 #include "game_over.h"
 #include "game_recorder.h"
 #include "graphics_library.h"
@@ -133,6 +134,9 @@ protected:
 
 TEST_F(MenuCommands, NoToTheModeChangeChangesNothing)
 {
+    // The first drops are still appearing, tick by tick; on a busy machine
+    // a tick can come while the question is open.
+    window().timers().set_enabled(false);
     const std::vector<int> before = board();
     const QStringList lines = hall_lines();
     const QString stored_mode = stored_line(7);
