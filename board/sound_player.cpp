@@ -6,11 +6,11 @@
 #include "assertion.h"
 
 #include <QApplication>
-#include <QSoundEffect>
 
 #include <utility>
 
 #include "graphics_library.h"
+#include "sound_effects.h"
 
 namespace lumbra {
 namespace {
@@ -48,9 +48,13 @@ void SoundPlayer::make_effects()
             continue;
         }
         const QUrl url = library_->sound(QString::fromLatin1(sound_names[i]));
-        if (!url.isEmpty()) {
-            effects_[i] = new QSoundEffect(this);
-            effects_[i]->setSource(url);
+        if (url.isEmpty()) {
+            continue;
+        }
+        // Without the sound module nothing is heard, as without a device.
+        static const MakeSoundEffect make = load_sound_effects(nullptr);
+        if (make != nullptr) {
+            effects_[i] = make(url, this);
         }
     }
 }
@@ -62,17 +66,19 @@ void SoundPlayer::play(int sound_nr)
         waiting_ = sound_nr;
         return;
     }
-    QSoundEffect* effect = effects_[static_cast<std::size_t>(sound_nr - 1)];
+    QObject* effect = effects_[static_cast<std::size_t>(sound_nr - 1)];
     if (effect == nullptr) {
-        QApplication::beep();
+        if (!has_sound(sound_nr)) {
+            QApplication::beep();
+        }
         return;
     }
-    for (QSoundEffect* other : effects_) {
+    for (QObject* other : effects_) {
         if (other != nullptr && other != effect) {
-            other->stop();
+            QMetaObject::invokeMethod(other, "stop");
         }
     }
-    effect->play();
+    QMetaObject::invokeMethod(effect, "play");
 }
 
 bool SoundPlayer::has_sound(int sound_nr) const

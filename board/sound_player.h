@@ -7,8 +7,6 @@
 
 #include <array>
 
-class QSoundEffect;
-
 namespace lumbra {
 
 class GraphicsLibrary;
@@ -16,9 +14,10 @@ class GraphicsLibrary;
 // Plays the three sounds of the graphics library in use: 1 "plop_up",
 // 2 "plop_away", 3 "error". A sound the library lacks gives the desktop's
 // beep instead. On a machine without a sound device nothing is heard and
-// nothing is reported. A held player makes no sound effects yet (the sound
-// system starts with the first one): the last sound asked for meanwhile
-// plays when it is released.
+// nothing is reported, nor without the sound module, which carries Qt
+// Multimedia and is loaded with the first effect. A held player makes no
+// sound effects yet (the sound system starts with the first one): the last
+// sound asked for meanwhile plays when it is released.
 class SoundPlayer : public QObject {
     Q_OBJECT
 
@@ -45,7 +44,8 @@ private:
     void make_effects();
 
     const GraphicsLibrary* library_ = nullptr;
-    std::array<QSoundEffect*, 3> effects_{};
+    // The sound module's effects (QSoundEffect), made once released.
+    std::array<QObject*, 3> effects_{};
     bool held_ = false;
     // The sound asked for while held; 0 for none.
     int waiting_ = 0;

@@ -101,6 +101,7 @@ files() {
   local expected=(
     "${prefix}/${bindir}/lumbra"
     "${LUMBRA_MODULE_DIR:?}/lumbra-mail.so"
+    "${LUMBRA_MODULE_DIR:?}/lumbra-sound.so"
     "${prefix}/share/lumbra/lrestd.lgr"
     "${prefix}/share/lumbra/lreslo.lgr"
     "${prefix}/share/lumbra/lresshape.lgr"

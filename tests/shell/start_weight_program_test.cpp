@@ -5,6 +5,8 @@
 // needs: those come in modules loaded when first used.
 
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <ostream>
@@ -29,6 +31,23 @@ QStringList mapped_files(qint64 pid)
         }
     }
     return files;
+}
+
+// The program file itself names no library of a module: the loader maps
+// every library a program names before its first line runs.
+TEST(StartWeightProgramFile, NamesNoLibraryOfAModule)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("readelf")).isEmpty()) {
+        GTEST_SKIP() << "readelf is not installed";
+    }
+    QProcess readelf;
+    readelf.start(QStringLiteral("readelf"), {QStringLiteral("--dynamic"), QStringLiteral(LUMBRA_PROGRAM)});
+    ASSERT_TRUE(readelf.waitForFinished(30000));
+    const QString dynamic = QString::fromLocal8Bit(readelf.readAllStandardOutput());
+    ASSERT_TRUE(dynamic.contains(QStringLiteral("libQt6Widgets"))) << "readelf said: " << dynamic.toStdString();
+    for (const char* library : {"libcurl", "libQt6Multimedia"}) {
+        EXPECT_FALSE(dynamic.contains(QString::fromLatin1(library))) << "the program needs " << library;
+    }
 }
 
 using StartWeight = RealProgram;
