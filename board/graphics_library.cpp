@@ -187,8 +187,16 @@ QPixmap GraphicsLibrary::picture(const QString& name, qreal device_pixel_ratio) 
 }
 
 QSize GraphicsLibrary::picture_size(const QString& name) const {
-    QByteArray bytes = Impl::checked_png(impl_->resource_path(name + QStringLiteral(".png")));
-    if (bytes.isEmpty())
+    const QString path = impl_->resource_path(name + QStringLiteral(".png"));
+    if (path.isEmpty())
+        return {};
+    // Read where the library holds it, not copied: the start measures every
+    // picture of its library.
+    const QResource resource(path);
+    QByteArray bytes = resource.compressionAlgorithm() == QResource::NoCompression
+                           ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size())
+                           : resource.uncompressedData();
+    if (bytes.isEmpty() || !png_chunks_fit(bytes))
         return {};
     QBuffer buffer(&bytes);
     return QImageReader(&buffer, "png").size();

@@ -7,8 +7,6 @@
 
 #include <array>
 
-class QSoundEffect;
-
 namespace lumbra {
 
 class GraphicsLibrary;
@@ -16,7 +14,10 @@ class GraphicsLibrary;
 // Plays the three sounds of the graphics library in use: 1 "plop_up",
 // 2 "plop_away", 3 "error". A sound the library lacks gives the desktop's
 // beep instead. On a machine without a sound device nothing is heard and
-// nothing is reported.
+// nothing is reported, nor without the sound module, which carries Qt
+// Multimedia and is loaded with the first effect. A held player makes no
+// sound effects yet (the sound system starts with the first one): the last
+// sound asked for meanwhile plays when it is released.
 class SoundPlayer : public QObject {
     Q_OBJECT
 
@@ -34,8 +35,20 @@ public:
     // Whether the library in use holds sound `sound_nr`.
     bool has_sound(int sound_nr) const;
 
+    // Holds the player until release(), which makes the effects and plays
+    // the sound that waits, if any.
+    void hold() { held_ = true; }
+    void release();
+
 private:
-    std::array<QSoundEffect*, 3> effects_{};
+    void make_effects();
+
+    const GraphicsLibrary* library_ = nullptr;
+    // The sound module's effects (QSoundEffect), made once released.
+    std::array<QObject*, 3> effects_{};
+    bool held_ = false;
+    // The sound asked for while held; 0 for none.
+    int waiting_ = 0;
 };
 
 }  // namespace lumbra

@@ -21,6 +21,22 @@ function(lumbra_subsystem target)
   lumbra_warnings(${target})
 endfunction()
 
+# A module: one shared object in the stage folder beside the program, named
+# `name`.so, installed by packaging/ into the game's private library folder.
+#   lumbra_module(lumbra_mail_transfer lumbra-mail SOURCES a.cpp LIBS CURL::libcurl)
+function(lumbra_module target name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${target} MODULE ${ARG_SOURCES})
+  # The C library is named even by a module that only calls Qt, as Debian's
+  # checks want every shared object to name it.
+  target_link_libraries(${target} PRIVATE ${ARG_LIBS} "-Wl,--push-state,--no-as-needed,-lc,--pop-state")
+  set_target_properties(${target} PROPERTIES
+    PREFIX "" OUTPUT_NAME ${name}
+    LIBRARY_OUTPUT_DIRECTORY "${LUMBRA_STAGE_DIR}"
+    CXX_VISIBILITY_PRESET hidden)
+  lumbra_warnings(${target})
+endfunction()
+
 # A test program is every test source in its folder, run through ctest one
 # test at a time, on Qt's offscreen platform and with settings and data
 # folders of its own, so no test ever touches the player's files.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "mail_message.h"
+#include "mail_transfer.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -26,20 +27,11 @@ struct SmtpSettings {
     static SmtpSettings built_in();
 };
 
-// How a mail ended.
-enum class MailOutcome {
-    // The relay took it: its positive reply to the end of the mail data.
-    accepted,
-    // Refused, broken off or unanswered; the trace tells which.
-    failed,
-    // The sender's address has letters beyond ASCII before the "@" and the
-    // relay does not offer SMTPUTF8, so the mail was not handed over.
-    address_needs_smtputf8,
-};
-
 // Sends a mail through an SMTP relay with libcurl, on a worker thread that
 // owns the transfer, so no wait for the relay ever holds up the thread that
-// asked. Every line of the exchange comes back as `trace` (what is sent
+// asked. libcurl lives in the mail module, which the worker loads with the
+// first mail; a module that cannot be loaded fails the mail, its reason
+// traced. Every line of the exchange comes back as `trace` (what is sent
 // prefixed "> ", what is received "< ", curl's own notices as they are) and
 // the outcome as `finished`, all queued to the client's own thread in the
 // order they happened. The outcome is told as soon as the relay has answered

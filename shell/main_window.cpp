@@ -116,6 +116,10 @@ TForm1::TForm1(StartOptions options)
     // The arrow keys, Space and Return play on the board.
     board_->setFocus();
     build_menu();
+    // The sound system starts after the board's first frame; the start's
+    // sound plays then.
+    sounds_->hold();
+    board_->installEventFilter(this);
 
     connect(&timers_->move_timer(), &QTimer::timeout, this, &TForm1::move_travelling_ball);
     connect(&timers_->highlight_timer(), &QTimer::timeout, this, &TForm1::highlight_selected);
@@ -259,15 +263,19 @@ QSize TForm1::resize_client(QSize client)
 void TForm1::after_first_frame(std::function<void()> job)
 {
     first_frame_job_ = std::move(job);
-    board_->installEventFilter(this);
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == board_ && event->type() == QEvent::Paint && first_frame_job_) {
+    if (watched == board_ && event->type() == QEvent::Paint) {
         board_->removeEventFilter(this);
         // Once the frame is on the screen, not while it is being painted.
-        QTimer::singleShot(0, this, std::exchange(first_frame_job_, {}));
+        QTimer::singleShot(0, this, [this] {
+            sounds_->release();
+            if (first_frame_job_) {
+                std::exchange(first_frame_job_, {})();
+            }
+        });
     }
     return QMainWindow::eventFilter(watched, event);
 }

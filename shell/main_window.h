@@ -73,7 +73,7 @@ public:
     void show_as_left();
 
     // Runs `job` once the board's first frame is painted: what the player
-    // does not need to see the board waits until then.
+    // does not need to see the board waits until then, as the sounds do.
     void after_first_frame(std::function<void()> job);
 
     // A request to end the program that came before the game runs: the

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Hollowick
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// How long a graphics library takes to open and to give its pictures: once
-// decoded, and again from its cache, as every animation frame asks.
+// How long a graphics library takes to open, to be measured as the start
+// measures it, and to give its pictures: once decoded, and again from its
+// cache, as every animation frame asks.
 
 #include "graphics_library.h"
+#include "library_acceptance.h"
 #include "library_builder.h"
 #include "library_names.h"
 
@@ -59,6 +61,18 @@ void BM_OpenOnly(benchmark::State& state) {
         benchmark::DoNotOptimize(open_library(state));
 }
 BENCHMARK(BM_OpenOnly)->Unit(benchmark::kMillisecond);
+
+// What the game's start does with its library before the first frame:
+// opening it and measuring every picture and its denser twins.
+void BM_OpenAndMeasureAsAtStart(benchmark::State& state) {
+    for (auto _ : state) {
+        const auto library = open_library(state);
+        if (!library)
+            return;
+        benchmark::DoNotOptimize(pictures_have_their_sizes(*library, nullptr));
+    }
+}
+BENCHMARK(BM_OpenAndMeasureAsAtStart)->Unit(benchmark::kMillisecond);
 
 // One picture again, once it has been decoded.
 void BM_PictureFromCache(benchmark::State& state) {

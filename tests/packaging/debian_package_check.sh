@@ -100,6 +100,8 @@ files() {
   local icons=(16 32 48 64 128 256)
   local expected=(
     "${prefix}/${bindir}/lumbra"
+    "${LUMBRA_MODULE_DIR:?}/lumbra-mail.so"
+    "${LUMBRA_MODULE_DIR:?}/lumbra-sound.so"
     "${prefix}/share/lumbra/lrestd.lgr"
     "${prefix}/share/lumbra/lreslo.lgr"
     "${prefix}/share/lumbra/lresshape.lgr"

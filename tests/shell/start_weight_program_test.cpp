@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The real program's start carries no library that only a later command
+// needs: those come in modules loaded when first used.
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+
+#include <ostream>
+
+#include "real_program.h"
+
+namespace lumbra {
+namespace {
+
+// The shared objects a running process has mapped.
+QStringList mapped_files(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly)) {
+        return {};
+    }
+    QStringList files;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const qsizetype slash = line.indexOf('/');
+        if (slash >= 0) {
+            files.append(QString::fromLocal8Bit(line.mid(slash)));
+        }
+    }
+    return files;
+}
+
+// The program file itself names no library of a module: the loader maps
+// every library a program names before its first line runs.
+TEST(StartWeightProgramFile, NamesNoLibraryOfAModule)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("readelf")).isEmpty()) {
+        GTEST_SKIP() << "readelf is not installed";
+    }
+    QProcess readelf;
+    readelf.start(QStringLiteral("readelf"), {QStringLiteral("--dynamic"), QStringLiteral(LUMBRA_PROGRAM)});
+    ASSERT_TRUE(readelf.waitForFinished(30000));
+    const QString dynamic = QString::fromLocal8Bit(readelf.readAllStandardOutput());
+    ASSERT_TRUE(dynamic.contains(QStringLiteral("libQt6Widgets"))) << "readelf said: " << dynamic.toStdString();
+    for (const char* library : {"libcurl", "libQt6Multimedia"}) {
+        EXPECT_FALSE(dynamic.contains(QString::fromLatin1(library))) << "the program needs " << library;
+    }
+}
+
+using StartWeight = RealProgram;
+
+TEST_F(StartWeight, ShownBoardHasNotLoadedTheMailLibraries)
+{
+    const QString window = start_program();
+    ASSERT_FALSE(window.isEmpty()) << "no window; program said: "
+                                   << program_.readAllStandardError().toStdString();
+    const QStringList files = mapped_files(program_.processId());
+    ASSERT_FALSE(files.filter(QStringLiteral("libQt6Widgets")).isEmpty()) << "the program's maps were not read";
+    // libcurl and what it brings come with the first mail.
+    for (const char* library : {"/libcurl", "/libssl", "/libgnutls", "/libldap", "/lumbra-mail"}) {
+        EXPECT_TRUE(files.filter(QString::fromLatin1(library)).isEmpty()) << library << " is loaded at the start";
+    }
+    quit_through_menu(window);
+}
+
+}  // namespace
+}  // namespace lumbra
