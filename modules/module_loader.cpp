@@ -50,7 +50,11 @@ QStringList module_candidates(const QString& name)
     folders.append(QStringLiteral(LUMBRA_INSTALLED_MODULE_DIR));
     QStringList candidates;
     for (const QString& folder : std::as_const(folders)) {
-        candidates.append(QDir(folder).filePath(name));
+        // An empty or relative entry of LD_LIBRARY_PATH names the current
+        // folder, which anyone may have filled.
+        if (QDir::isAbsolutePath(folder)) {
+            candidates.append(QDir(folder).filePath(name));
+        }
     }
     return candidates;
 }
