@@ -11,7 +11,9 @@
 // without them the tests are skipped.
 #include "game_recorder.h"
 #include "hall_of_fame.h"
+#include "highscores_form.h"
 #include "internet_settings.h"
+#include "name_enter_form.h"
 #include "saved_game.h"
 #include "score_evaluation.h"
 #include "score_mail.h"
@@ -349,7 +351,7 @@ TEST_F(RecordedGameEndToEnd, a_game_played_in_the_window_is_published_as_verifie
 
     // The post button fetches the page, then posts; the page may take a
     // moment to come.
-    const QPoint post_button(368 + 209 / 2, 288 + 33 / 2);
+    const QPoint post_button = highscores_form::post_button_rect.center();
     QString asked;
     for (int click = 0; click < 10 && asked.isEmpty(); ++click) {
         click_at(highscores, post_button);
@@ -357,9 +359,9 @@ TEST_F(RecordedGameEndToEnd, a_game_played_in_the_window_is_published_as_verifie
         asked = xdotool({"search", "--onlyvisible", "--name", "Posting Your Highscores"}).section(u'\n', 0, 0);
     }
     ASSERT_FALSE(asked.isEmpty()) << "the post was never offered";
-    click_at(asked, QPoint(8 + 249 / 2, 88 + 10));
+    click_at(asked, name_enter_form::edit2_rect.center());
     xdotool({"type", "--delay", "50", "kay@example.net"});
-    click_at(asked, QPoint(8 + 249 / 2, 128 + 10));
+    click_at(asked, name_enter_form::edit3_rect.center());
     xdotool({"type", "--delay", "50", "Norway"});
     type_keys(asked, {"Return"});
     keys_in(QStringLiteral("Your score has been successfully posted"), {"Return"});
