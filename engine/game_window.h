@@ -33,6 +33,11 @@ public:
     // The mouse cursor of a board square changed (see Square::cursor).
     virtual void show_cursor(const Square& square) = 0;
 
+    // False for a window that shows no cursors, such as a keeper's replay:
+    // the engine then spares itself working them out. Cursors change nothing
+    // else of a game.
+    virtual bool shows_cursors() const { return true; }
+
     // Sound 1 "plop_up", 2 "plop_away", 3 "error"; played without waiting.
     virtual void play_sound(int sound_nr) = 0;
 

@@ -40,6 +40,7 @@ public:
     bool show_picture(const Square&, std::string_view name) override { return picture_shown(name); }
     bool show_digit(int, std::string_view name) override { return picture_shown(name); }
     void show_cursor(const Square&) override {}
+    bool shows_cursors() const override { return false; }
     void play_sound(int) override {}
     void show_message(std::string_view caption, std::string_view text, MessageIcon icon) override;
     void show_game_over() override;

@@ -9,6 +9,7 @@
 
 #include "fuzz_support.h"
 #include "hall_of_fame.h"
+#include "kept_records.h"
 #include "score_evaluation.h"
 #include "score_page.h"
 
@@ -65,13 +66,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     lumbra::fuzz::start_qt();
     // The piece after the lines names the mode of the first list.
-    lumbra::fuzz::store_values(QStringLiteral("hi"), lumbra::fuzz::input_lines(data, size), HallOfFame::line_count,
-                               QStringLiteral("mode"));
+    const QList<QByteArray> lines = lumbra::fuzz::input_lines(data, size);
+    lumbra::fuzz::store_values(QStringLiteral("hi"), lines, HallOfFame::line_count, QStringLiteral("mode"));
+    // The same pieces as the records kept with the lines.
+    lumbra::fuzz::store_values(QStringLiteral("hi_records"), lines, HallOfFame::line_count);
     const bool regular_mode = size % 2 == 0;
 
     HallOfFame hall(regular_mode);
     hall.load();
     require(hall.lines().size() == HallOfFame::line_count, "loading yields twenty-nine lines");
+    const QString records_folder = lumbra::kept_record_path(QString(32, u'0')).section(u'/', 0, -2);
+    for (int line = 0; line < HallOfFame::line_count; ++line) {
+        const std::optional<QString> record = hall.record_file(line);
+        require(!record || record->section(u'/', 0, -2) == records_folder, "a record is a file in the records folder");
+    }
 
     for (const int score : std::array{0, 1, 5, 120, 151, 4999, 99999})
         check_entry(hall, score);

@@ -3,8 +3,8 @@
 
 #include "smtp_client.h"
 
+#include "mail_with_files.h"
 #include "received_text.h"
-#include "seven_bit_mail.h"
 #include "lumbra_config.h"
 
 #include <QThread>
@@ -73,11 +73,12 @@ bool SmtpClient::send(const MailMessage& message, const QDateTime& date)
     job->sender = angle_address(message.sender);
     for (const QString& recipient : message.recipients)
         job->recipients.append(angle_address(recipient));
-    job->upload = seven_bit_mail(mail_text(message, date));
     job->reply_seconds = long(settings_.reply_limit.count());
     job->needs_smtputf8 = !ascii_before_at(message.sender);
 
-    QThread* worker = QThread::create([job] {
+    // Composed on the worker thread, which reads the mail's files.
+    QThread* worker = QThread::create([job, message, date] {
+        job->upload = mail_to_send(message, date);
         QString why;
         if (const RunMailTransfer run = load_mail_transfer(&why)) {
             run(*job);

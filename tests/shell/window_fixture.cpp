@@ -25,6 +25,7 @@ FreshSettingsFolder::FreshSettingsFolder()
 {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder_.path());
+    qputenv("XDG_DATA_HOME", QDir(folder_.path()).filePath(QStringLiteral("data")).toUtf8());
 }
 
 std::unique_ptr<QSettings> stored_settings()

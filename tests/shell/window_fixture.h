@@ -20,8 +20,10 @@ namespace lumbra {
 
 class ImageBox;
 
-// Points the user's settings at a fresh folder for the life of the object,
-// so a test never sees the player's settings or another test's.
+// Points the user's settings and data folder (the running game's record,
+// the records of the hall of fame) at a fresh folder for the life of the
+// object, so a test never sees the player's files or another test's, also
+// while another test of the program runs at the same time.
 class FreshSettingsFolder {
 public:
     FreshSettingsFolder();
