@@ -79,8 +79,8 @@ QIcon built_in_icon()
 
 QString standard_library_dialog(QWidget* parent, const QString& last_choice)
 {
-    const QString chosen = QFileDialog::getOpenFileName(parent, QString(), last_choice,
-                                                        program_text(layout::library_file_filter));
+    const QString chosen = QFileDialog::getOpenFileName(
+        parent, QString(), last_choice, program_text(layout::library_file_filter));
     return chosen.isEmpty() ? last_choice : chosen;
 }
 
