@@ -18,7 +18,13 @@ constexpr int standard_cursor_line = 13;
 
 void Spielklasse::update_cursors()
 {
+    // The setting is read whether or not cursors are shown, so that a game
+    // asks its window the same questions, and a record holds the same
+    // answers, in a replay as in the window.
     const bool standard_cursor = settings_flag(standard_cursor_line);
+    if (!window.shows_cursors()) {
+        return;
+    }
     for (Square& square : squares) {
         apply_cursor(square, standard_cursor);
     }

@@ -39,6 +39,7 @@ public:
     bool show_picture(const Square& square, std::string_view name) override;
     bool show_digit(int position, std::string_view name) override;
     void show_cursor(const Square& square) override { window_.show_cursor(square); }
+    bool shows_cursors() const override { return window_.shows_cursors(); }
     void play_sound(int sound_nr) override { window_.play_sound(sound_nr); }
     void show_message(std::string_view caption, std::string_view text, MessageIcon icon) override;
     void show_game_over() override;

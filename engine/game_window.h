@@ -12,7 +12,7 @@ struct Square;
 
 enum class MessageIcon { none, stop };
 
-// What the engine shows and plays: the window's board, or a board that
+// The pictures and sounds of a game: the window's board, or a board that
 // shows a recorded game.
 class GameScreen {
 public:
@@ -26,9 +26,6 @@ public:
     // `position`, 0 being the leftmost. Returns false when the name is missing.
     virtual bool show_digit(int position, std::string_view name) = 0;
 
-    // The mouse cursor of a board square changed (see Square::cursor).
-    virtual void show_cursor(const Square& square) = 0;
-
     // Sound 1 "plop_up", 2 "plop_away", 3 "error"; played without waiting.
     virtual void play_sound(int sound_nr) = 0;
 };
@@ -37,6 +34,14 @@ public:
 // interface. The main window implements it; engine tests use a recording fake.
 class GameWindow : public GameScreen {
 public:
+    // The mouse cursor of a board square changed (see Square::cursor).
+    virtual void show_cursor(const Square& square) = 0;
+
+    // False for a window that shows no cursors, such as a keeper's replay:
+    // the engine then spares itself working them out. Cursors change nothing
+    // else of a game.
+    virtual bool shows_cursors() const { return true; }
+
     // Settings line `index` as the settings store reads a number: 0 when it
     // holds none, and past the last line.
     virtual int settings_number(int index) const = 0;

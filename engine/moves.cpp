@@ -86,8 +86,12 @@ void Spielklasse::find_path(int target)
         const int top = path.item(1);
         const int depth = path.count() - 1;
         bool pushed = false;
+        // A square as far away as the best route found is long cannot lead
+        // to a shorter one, so the search does not go there: the routes
+        // shorter than it, and the order they are found in, stay the same.
+        const bool can_be_shorter = depth + 1 < best;
         for (const int neighbour : orthogonal_neighbours(top)) {
-            if (neighbour >= 0 && code_at(neighbour) == empty_code && dist[neighbour] > depth + 1) {
+            if (can_be_shorter && neighbour >= 0 && code_at(neighbour) == empty_code && dist[neighbour] > depth + 1) {
                 path.push(neighbour);
                 dist[neighbour] = depth + 1;
                 pushed = true;

@@ -124,13 +124,6 @@ bool RecordPlayer::show_digit(int position, std::string_view name)
     return picture_shown(name);
 }
 
-void RecordPlayer::show_cursor(const Square& square)
-{
-    if (shown_ != nullptr) {
-        shown_->show_cursor(square);
-    }
-}
-
 void RecordPlayer::play_sound(int sound_nr)
 {
     if (shown_ != nullptr) {

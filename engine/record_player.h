@@ -51,8 +51,8 @@ public:
     // changes nothing), or nothing more.
     enum class Next { travel_tick, highlight_tick, at_once, end };
 
-    // `shown`, when given, shows the game as it plays: its pictures,
-    // cursors and sounds. Its answers are not asked for.
+    // `shown`, when given, shows the game as it plays: its pictures and
+    // sounds. Its answers are not asked for.
     explicit RecordPlayer(const GameRecord& record, GameScreen* shown = nullptr, ReplayStep after_input = {});
     ~RecordPlayer() override;
     RecordPlayer(const RecordPlayer&) = delete;
@@ -82,7 +82,9 @@ private:
     int settings_number(int index) const override;
     bool show_picture(const Square& square, std::string_view name) override;
     bool show_digit(int position, std::string_view name) override;
-    void show_cursor(const Square& square) override;
+    // The board of a watched record takes no clicks: no cursors to show.
+    void show_cursor(const Square&) override {}
+    bool shows_cursors() const override { return false; }
     void play_sound(int sound_nr) override;
     void show_message(std::string_view caption, std::string_view text, MessageIcon icon) override;
     void show_game_over() override;

@@ -13,7 +13,7 @@
 namespace lumbra {
 
 bool enter_hall_of_fame(int score, Tname_enter& name_dialog, THighscores& highscores,
-                        const std::function<void()>& entered)
+                        const std::function<void()>& entered, const QByteArray& record)
 {
     HallOfFame& hall = highscores.hall_of_fame();
     const std::optional<int> index = hall.entry_index(score);
@@ -23,7 +23,7 @@ bool enter_hall_of_fame(int score, Tname_enter& name_dialog, THighscores& highsc
     const std::optional<QString> name = name_dialog.ask_for_name();
     if (!name)
         return false;
-    hall.insert(*index, score, *name);
+    hall.insert(*index, score, *name, record);
     if (entered)
         entered();
     if (!hall.save())

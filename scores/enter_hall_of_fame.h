@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QByteArray>
+
 #include <functional>
 
 namespace lumbra {
@@ -17,8 +19,9 @@ class Tname_enter;
 // lists and shows the high-score dialog. A score that beats no entry changes
 // nothing and shows nothing, nor does a name question the program ends
 // behind. `entered` runs as soon as the entry is in the list, before it is
-// saved and shown. Returns true when the score entered.
+// saved and shown. `record` is the record of the game, kept with the entry;
+// empty when the game has none. Returns true when the score entered.
 bool enter_hall_of_fame(int score, Tname_enter& name_dialog, THighscores& highscores,
-                        const std::function<void()>& entered = {});
+                        const std::function<void()>& entered = {}, const QByteArray& record = {});
 
 }  // namespace lumbra

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -34,6 +35,15 @@ QString new_line_start(int index, int score);
 // Two running copies of the game share the store. Saving therefore starts
 // from what is stored at that moment and adds this run's entries that are not
 // stored yet, each by its rank, so that neither copy loses the other's.
+//
+// An entry keeps the record of the game that made it, as a file of its own
+// (kept_records.h) until the entry has dropped out of both lists. Which line
+// has which record is stored in the settings group "hi_records", value "n"
+// for line n - 1: the record's id, a blank and the line as it was saved, in
+// stored form. A line takes the record saved with the very same entry,
+// wherever it has moved since (an older version of the game running at the
+// same time knows nothing of records), or else the record saved at its own
+// place under its own name, whose points the record then disproves.
 class HallOfFame {
 public:
     static constexpr int line_count = 29;
@@ -56,8 +66,16 @@ public:
     // Moves the entries from `index` down one rank (rank digits rewritten, the
     // last entry lost) and puts the new entry at `index`, the name's line
     // breaks and control characters made blanks. The entry counts as new
-    // until a save stores it.
-    void insert(int index, int score, const QString& name);
+    // until a save stores it. `record` is the record of the game that made
+    // it (doc/game-record-format.md), empty for a game without one; it is
+    // written to its file by the save.
+    void insert(int index, int score, const QString& name, const QByteArray& record = {});
+
+    // The file of the game record kept with line `line` (0 to 28), or
+    // nothing when the entry has none: a default entry, one made before
+    // records were kept or by a game that went on without its record, or one
+    // whose file is gone.
+    std::optional<QString> record_file(int line) const;
 
     // The game mode changed: lines 0 to 8 and 20 to 28 change places.
     void exchange_modes();
@@ -72,9 +90,12 @@ public:
     void load();
 
     // Takes what is stored now, adds this run's new entries to it by rank,
-    // keeps the result and writes it, all 29 lines in stored form. False
+    // keeps the result and writes it, all 29 lines in stored form, with the
+    // records of the lines: the new entries' records are written, and the
+    // record files of entries no longer in either list removed. False
     // when the settings file could not be written; the lines in memory are
-    // kept either way, and the new entries stay new for the next save.
+    // kept either way, and the new entries stay new for the next save. A
+    // record that cannot be written leaves its entry without one.
     //
     // A failed write stays in this process's view of the store, so an entry
     // that the store holds as often as this run made it is not added again.
@@ -87,14 +108,26 @@ private:
         bool regular_mode;
         int score;
         QString name;
+        QString record_id;  // empty without a record
+        QByteArray record;
 
         bool operator==(const NewEntry&) const = default;
     };
 
-    // The stored lines, or nothing when no hall of fame is stored.
-    std::optional<QStringList> stored_lines(QSettings& settings) const;
+    // The 29 lines and, beside each, the id of its record or an empty text.
+    struct Lists {
+        QStringList lines;
+        QStringList record_ids;
+    };
+
+    // The stored lists, or nothing when no hall of fame is stored.
+    std::optional<Lists> stored_lists(QSettings& settings) const;
     // `insert` without counting the entry as new.
-    void place(int index, int score, const QString& name);
+    void place(int index, int score, const QString& name, const QString& record_id);
+    // Writes the new entries' records; an entry whose record cannot be
+    // written goes on without one.
+    void keep_new_records();
+    void write(QSettings& settings) const;
     // Places `entry` in its mode's list by its score; an entry that beats no
     // line there is dropped.
     void place_by_rank(const NewEntry& entry);
@@ -102,6 +135,7 @@ private:
     int count_in_list(const NewEntry& entry) const;
 
     QStringList lines_;
+    QStringList record_ids_;
     bool regular_mode_;
     // The mode this run's load found first in a store that names none.
     std::optional<bool> unnamed_store_regular_;

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "score_page.h"
+
 #include <QStringList>
 
 namespace lumbra {
@@ -15,16 +17,20 @@ public:
     bool held() const { return !lines_.isEmpty(); }
     bool regular_mode() const { return regular_mode_; }
     const QStringList& lines() const { return lines_; }
+    // The page declares that its keeper checks game records.
+    bool checks_records() const { return checks_records_; }
 
     void hold(bool regular_mode, QStringList lines)
     {
         regular_mode_ = regular_mode;
         lines_ = std::move(lines);
+        checks_records_ = page_checks_records(lines_);
     }
     void drop() { lines_.clear(); }
 
 private:
     bool regular_mode_ = true;
+    bool checks_records_ = false;
     QStringList lines_;
 };
 

@@ -209,7 +209,10 @@ void THighscores::FormShow()
     setWindowTitle(QString::fromLatin1(hall_.regular_mode() ? form::regular_caption
                                                      : form::difficult_caption));
     Memo1->setPlainText(hall_.lines().join(QLatin1Char('\n')));
-    exchange_->refresh(hall_.lines(), hall_.regular_mode());
+    QStringList record_files;
+    for (int line = 0; line < HallOfFame::ranks; ++line)
+        record_files.append(hall_.record_file(line).value_or(QString()));
+    exchange_->refresh(hall_.lines(), hall_.regular_mode(), record_files);
 }
 
 void THighscores::show_internet_state()

@@ -8,12 +8,15 @@
 namespace lumbra {
 namespace {
 
-QList<score> taking_part(const QStringList& local_lines)
+// Fills the local rows of `result` and the lines they come from.
+void take_part(const QStringList& local_lines, ScoreEvaluation& result)
 {
-    QList<score> rows;
-    for (const QString& line : local_lines.mid(0, score_table_rows)) {
-        if (std::optional<score> row = parse_local_line(line))
+    QList<score>& rows = result.local_rows;
+    for (int line = 0; line < std::min<int>(int(local_lines.size()), score_table_rows); ++line) {
+        if (std::optional<score> row = parse_local_line(local_lines[line])) {
             rows.append(*row);
+            result.local_lines.append(line);
+        }
     }
     // Of several entries under one name only the best-ranked may stay.
     for (qsizetype k = rows.size() - 1; k >= 0; --k) {
@@ -21,10 +24,11 @@ QList<score> taking_part(const QStringList& local_lines)
         const bool name_seen = std::any_of(rows.cbegin(), earlier, [&](const score& better) {
             return better.name == rows[k].name;
         });
-        if (name_seen || is_default_entry(rows[k]))
+        if (name_seen || is_default_entry(rows[k])) {
             rows.removeAt(k);
+            result.local_lines.removeAt(k);
+        }
     }
-    return rows;
 }
 
 }  // namespace
@@ -68,7 +72,7 @@ std::optional<ScoreEvaluation> evaluate_page(const QStringList& page_lines,
     result.web_rows = *table;
     for (const score& row : result.web_rows)
         result.table_lines.append(table_line(row));
-    result.local_rows = taking_part(local_lines);
+    take_part(local_lines, result);
     result.post_index.fill(-1);
     for (qsizetype m = 0; m < result.local_rows.size(); ++m)
         result.post_index[m] = place_local_entry(result.local_rows[m], result.web_rows, posted);

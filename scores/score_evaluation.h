@@ -23,6 +23,8 @@ struct ScoreEvaluation {
     // The local entries that took part: neither default entries nor a second
     // entry under one name.
     QList<score> local_rows;
+    // For local entry m, the hall-of-fame line it was read from (0 = rank 1).
+    QList<int> local_lines;
     // For local entry m, the index in web_rows where it was merged, or -1.
     std::array<int, score_table_rows> post_index{};
 

@@ -54,11 +54,12 @@ bool ScoreExchange::can_act() const
     return evaluation_ && evaluation_->any_qualifies() && !smtp_->sending();
 }
 
-void ScoreExchange::refresh(const QStringList& hall_lines, bool regular_mode)
+void ScoreExchange::refresh(const QStringList& hall_lines, bool regular_mode, const QStringList& record_files)
 {
     if (regular_mode != regular_mode_)
         drop_page();
     hall_lines_ = hall_lines;
+    record_files_ = record_files;
     regular_mode_ = regular_mode;
     reread_posted();
     if (page_.held())
@@ -141,7 +142,10 @@ void ScoreExchange::post(const QString& address, const QString& country)
         if (index >= 0)
             mailed_keys_.append(posted_key(evaluation_->web_rows[index]));
     }
-    smtp_->send(score_mail(envelope_address(address), regular_mode, body, internet_.addresses));
+    MailMessage mail = score_mail(envelope_address(address), regular_mode, body, internet_.addresses);
+    if (page_.checks_records())
+        mail.files = entry_records(*evaluation_, record_files_);
+    smtp_->send(mail);
     emit changed();
 }
 

@@ -57,14 +57,18 @@ public:
     bool can_act() const;
 
     // Reads "posted.txt" and evaluates a held page against `hall_lines`, the
-    // hall of fame whose first nine lines belong to `regular_mode`. A page of
-    // the other mode is dropped.
-    void refresh(const QStringList& hall_lines, bool regular_mode);
+    // hall of fame whose first nine lines belong to `regular_mode`, whose
+    // game records are `record_files` (one per line of the nine, an empty
+    // text for none). A page of the other mode is dropped.
+    void refresh(const QStringList& hall_lines, bool regular_mode, const QStringList& record_files = {});
     // Fetches the page of the mode last refreshed for.
     void fetch();
     // Mails the qualifying entries of the held page from `address`, with
     // `country` on every entry line: those that "posted.txt" does not hold
     // by now, since another running copy of the game may have posted some.
+    // When the page declares that its keeper checks game records, the
+    // entries' records go with the mail; to any other keeper the mail is the
+    // plain text it always was.
     void post(const QString& address, const QString& country);
     // The game mode changed: a held page, or one on its way, is not taken.
     void drop_page();
@@ -92,6 +96,7 @@ private:
     SmtpClient* smtp_;
     HeldScorePage page_;
     QStringList hall_lines_;
+    QStringList record_files_;
     bool regular_mode_ = true;
     // Counts the drops, so a page that arrives after one is not taken.
     int drops_ = 0;

@@ -3,9 +3,11 @@
 
 #include "score_mail.h"
 
+#include "game_record.h"
 #include "lumbra_config.h"
 #include "one_line.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -58,6 +60,32 @@ QStringList score_entry_lines(const QList<score>& web_rows,
             lines.append(score_entry_line(web_rows[index], country));
     }
     return lines;
+}
+
+QList<MailFile> entry_records(const ScoreEvaluation& evaluation, const QStringList& record_files)
+{
+    QList<MailFile> files;
+    int line = 0;
+    for (const int index : evaluation.post_index) {
+        if (index < 0 || index >= evaluation.web_rows.size())
+            continue;
+        ++line;
+        // The entry the line names: a later merge may have moved another
+        // entry to the row an earlier one took. Names are unique among the
+        // local rows.
+        const score& row = evaluation.web_rows[index];
+        const auto local = std::find_if(evaluation.local_rows.cbegin(), evaluation.local_rows.cend(),
+                                        [&row](const score& entry) { return entry.name == row.name; });
+        if (local == evaluation.local_rows.cend() || local->points != row.points)
+            continue;
+        // A record longer than any keeper reads would only refuse its entry;
+        // without it, the entry waits for the moderator.
+        const QString path =
+            record_files.value(evaluation.local_lines.value(local - evaluation.local_rows.cbegin(), -1));
+        if (!path.isEmpty() && QFileInfo(path).size() <= qint64(most_record_bytes))
+            files.append({record_part_name(line), path});
+    }
+    return files;
 }
 
 MailMessage score_mail(const QString& address, bool regular_mode, const QStringList& body,

@@ -5,6 +5,7 @@
 
 #include "mail_message.h"
 #include "score.h"
+#include "score_evaluation.h"
 #include "score_page.h"
 
 #include <QList>
@@ -40,6 +41,15 @@ QString score_entry_line(const score& row, const QString& country);
 // ranks: the rows of web_rows that post_index points at.
 QStringList score_entry_lines(const QList<score>& web_rows,
                               const std::array<int, score_table_rows>& post_index, const QString& country);
+
+// The game records that go with the entry lines of score_entry_lines, for a
+// keeper that checks them: entry line N (1 for the first) takes the record of
+// the hall-of-fame line its entry was read from, as a file named
+// record_part_name(N). `record_files` gives the record file of each of the
+// current mode's nine lines, an empty text for a line without one; a line
+// without one, or with one longer than a keeper reads, posts its entry
+// without a record.
+QList<MailFile> entry_records(const ScoreEvaluation& evaluation, const QStringList& record_files);
 
 // The score mail from the player's address with the given body.
 MailMessage score_mail(const QString& address, bool regular_mode, const QStringList& body,

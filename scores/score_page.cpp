@@ -119,19 +119,37 @@ bool is_default_entry(const score& row)
     return row.points % 5 == 0 && default_names.contains(row.name);
 }
 
-std::optional<QList<score>> read_web_table(const QStringList& page_lines)
+namespace {
+
+// The index of the first line that reads "<!-- first row -->" in any letter
+// case, or -1.
+qsizetype marker_index(const QStringList& page_lines)
 {
     static const QString marker = QStringLiteral("<!-- first row -->");
-    qsizetype marker_index = -1;
     for (qsizetype i = 0; i < page_lines.size(); ++i) {
-        if (page_lines[i].compare(marker, Qt::CaseInsensitive) == 0) {
-            marker_index = i;
-            break;
-        }
+        if (page_lines[i].compare(marker, Qt::CaseInsensitive) == 0)
+            return i;
     }
+    return -1;
+}
+
+}  // namespace
+
+bool page_checks_records(const QStringList& page_lines)
+{
+    const qsizetype table = marker_index(page_lines);
+    const QStringList head = table < 0 ? page_lines : page_lines.mid(0, table);
+    const QString meta = QString::fromLatin1(record_checking_meta);
+    return std::any_of(head.cbegin(), head.cend(),
+                       [&meta](const QString& line) { return line.contains(meta, Qt::CaseInsensitive); });
+}
+
+std::optional<QList<score>> read_web_table(const QStringList& page_lines)
+{
+    const qsizetype marker = marker_index(page_lines);
     QList<score> rows;
     for (int r = 0; r < score_table_rows; ++r) {
-        const qsizetype index = marker_index + 2 + 3 * r;
+        const qsizetype index = marker + 2 + 3 * r;
         if (index >= page_lines.size())
             return std::nullopt;
         std::optional<score> row = parse_web_row(page_lines[index]);

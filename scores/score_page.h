@@ -20,6 +20,11 @@ inline constexpr int score_table_rows = 9;
 // it, as over everything outside the row lines.
 inline constexpr const char* record_checking_meta = "<meta name=\"lumbra-game-records\" content=\"replayed\">";
 
+// True when the page declares that its keeper checks game records: a line
+// above the table (before the marker line of read_web_table) holds
+// record_checking_meta, in any letter case. A name in a row cannot declare it.
+bool page_checks_records(const QStringList& page_lines);
+
 // Reads one row line of the score page. The points, name and country cells
 // are found in that order by the keywords "poi", "nam" and "cou", each
 // searched for in what is left of the line after the previous keyword; a

@@ -3,8 +3,8 @@
 
 #include "smtp_client.h"
 
+#include "mail_with_files.h"
 #include "received_text.h"
-#include "seven_bit_mail.h"
 #include "lumbra_config.h"
 
 #include <QThread>
@@ -63,6 +63,9 @@ public:
     QByteArray url;
     QByteArray sender;
     QList<QByteArray> recipients;
+    // Composed on the worker thread, which reads the mail's files.
+    MailMessage message;
+    QDateTime date;
     QByteArray upload;
     long reply_seconds = 15;
     bool needs_smtputf8 = false;
@@ -114,6 +117,7 @@ private:
 
 void Transfer::run()
 {
+    upload = mail_to_send(message, date);
     StringList recipient_list;
     for (const QByteArray& recipient : recipients)
         recipient_list.reset(curl_slist_append(recipient_list.release(), recipient.constData()));
@@ -275,7 +279,8 @@ bool SmtpClient::send(const MailMessage& message, const QDateTime& date)
     transfer->sender = angle_address(message.sender);
     for (const QString& recipient : message.recipients)
         transfer->recipients.append(angle_address(recipient));
-    transfer->upload = seven_bit_mail(mail_text(message, date));
+    transfer->message = message;
+    transfer->date = date;
     transfer->reply_seconds = long(settings_.reply_limit.count());
     transfer->needs_smtputf8 = !ascii_before_at(message.sender);
 

@@ -586,7 +586,8 @@ void TForm1::enter_hall_of_fame()
         return;
     }
     lumbra::enter_hall_of_fame(engine_->score_display->get_value(), *dialogs_.name_enter,
-                               *dialogs_.highscores, [this] { engine_->score_entered(); });
+                               *dialogs_.highscores, [this] { engine_->score_entered(); },
+                               finished_game_record(*recorder_));
 }
 
 std::int64_t TForm1::clock_seconds() const

@@ -112,13 +112,6 @@ bool RecordWatch::show_digit(int position, std::string_view name)
     return board_ == nullptr || board_->show_digit(position, name);
 }
 
-void RecordWatch::show_cursor(const Square& square)
-{
-    if (board_ != nullptr) {
-        board_->show_cursor(square);
-    }
-}
-
 void RecordWatch::play_sound(int sound_nr)
 {
     if (parts_.sound_on()) {

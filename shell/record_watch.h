@@ -68,7 +68,6 @@ public:
 private:
     bool show_picture(const Square& square, std::string_view name) override;
     bool show_digit(int position, std::string_view name) override;
-    void show_cursor(const Square& square) override;
     void play_sound(int sound_nr) override;
 
     // A board for the engine the record plays in now, in the place of the

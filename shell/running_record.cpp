@@ -61,6 +61,15 @@ void keep_running_record(const GameRecorder& recorder)
     }
 }
 
+QByteArray finished_game_record(const GameRecorder& recorder)
+{
+    if (!recorder.finished()) {
+        return {};
+    }
+    const std::string bytes = encode_record(recorder.record());
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
 bool continue_running_record(GameRecorder& recorder, const Spielklasse& game)
 {
     QFile file(running_record_path());

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 namespace lumbra {
@@ -18,6 +19,10 @@ QString running_record_path();
 // Writes the record `recorder` keeps of the running game, whole or not at
 // all; with no game recorded, a record left from before is removed.
 void keep_running_record(const GameRecorder& recorder);
+
+// The record of the game that just ended, for its hall-of-fame entry: empty
+// when the game was not recorded from its start to its end.
+QByteArray finished_game_record(const GameRecorder& recorder);
 
 // After `game` took over a kept game: when the kept record replays to
 // exactly that board, score and owed stones, `recorder` goes on with it

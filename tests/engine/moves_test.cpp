@@ -5,6 +5,10 @@
 
 #include "engine_fixture.h"
 
+#include <array>
+#include <random>
+#include <vector>
+
 namespace lumbra::engine_test {
 namespace {
 
@@ -154,6 +158,84 @@ const TieCase tie_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Engine, RouteTieBreaks, ::testing::ValuesIn(tie_cases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The route as the search without any bound finds it, written as a
+// recursion: depth first, up, down, left, right, going on after the target
+// and keeping the first of the shortest routes. Square numbers, the start
+// first; empty when the target cannot be reached.
+class UnboundedSearch {
+public:
+    UnboundedSearch(const Spielklasse& game, int start, int target) : game_(game), target_(target)
+    {
+        dist_.fill(1000);
+        dist_[start] = 0;
+        route_.push_back(start);
+        go_on_from(start);
+    }
+
+    const std::vector<int>& best() const { return best_; }
+
+private:
+    void go_on_from(int square)
+    {
+        const int depth = static_cast<int>(route_.size());
+        const int row = square / 9;
+        const int column = square % 9;
+        for (const int next : {row > 0 ? square - 9 : -1, row < 8 ? square + 9 : -1, column > 0 ? square - 1 : -1,
+                               column < 8 ? square + 1 : -1}) {
+            if (next < 0 || game_.squares[next].color != empty_code || dist_[next] <= depth) {
+                continue;
+            }
+            dist_[next] = depth;
+            route_.push_back(next);
+            if (next == target_ && (best_.empty() || route_.size() < best_.size())) {
+                best_ = route_;
+            }
+            go_on_from(next);
+            route_.pop_back();
+        }
+    }
+
+    const Spielklasse& game_;
+    const int target_;
+    std::array<int, Kaestchen> dist_{};
+    std::vector<int> route_;
+    std::vector<int> best_;
+};
+
+// The search gives up squares that cannot lead to a shorter route; on
+// boards of every density the route is still the very one found without.
+TEST_F(Moves, the_route_is_the_one_an_unbounded_search_finds)
+{
+    std::mt19937 random(2026);
+    int compared = 0;
+    for (int board = 0; board < 200; ++board) {
+        const int stones = 5 + board % 60;
+        for (Square& square : game.squares) {
+            square.color = empty_code;
+        }
+        for (int placed = 0; placed < stones; ++placed) {
+            game.squares[random() % Kaestchen].color = 1 + static_cast<int>(random() % 7);
+        }
+        int start = static_cast<int>(random() % Kaestchen);
+        game.squares[start].color = 1;
+        game.selected = &game.squares[start];
+        for (int target = 0; target < Kaestchen; ++target) {
+            if (game.squares[target].color != empty_code) {
+                continue;
+            }
+            game.find_path(target);
+            const std::vector<int> expected = UnboundedSearch(game, start, target).best();
+            if (expected.empty()) {
+                EXPECT_TRUE(game.path.is_empty()) << "board " << board << " target " << target;
+                continue;
+            }
+            ASSERT_EQ(route(), expected) << "board " << board << " target " << target;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 5000);
+}
 
 TEST_F(Moves, a_ball_next_to_its_target_arrives_after_two_ticks)
 {

@@ -5,6 +5,7 @@
 
 #include "keeper_program.h"
 #include "mail_message.h"
+#include "mail_with_files.h"
 #include "score_mail.h"
 #include "score_page.h"
 #include "score_store.h"
@@ -80,25 +81,10 @@ QByteArray with_message_id(const QByteArray& mail, const QString& message_id)
 
 QByteArray with_records(const QByteArray& mail, const QList<std::pair<int, QByteArray>>& records)
 {
-    const qsizetype split = mail.indexOf("\r\n\r\n");
-    QByteArray head;
-    QByteArray text_head;
-    for (const QByteArray& line : mail.left(split).split('\n')) {
-        const QByteArray field = line.trimmed();
-        if (field.startsWith("Content-Type:") || field.startsWith("Content-Transfer-Encoding:"))
-            text_head += field + "\r\n";
-        else
-            head += field + "\r\n";
-    }
-    const QByteArray boundary = "lumbra-records";
-    QByteArray out = head + "Content-Type: multipart/mixed; boundary=\"" + boundary + "\"\r\n\r\n";
-    out += "--" + boundary + "\r\n" + text_head + "\r\n" + mail.mid(split + 4) + "\r\n";
-    for (const auto& [line, record] : records) {
-        out += "--" + boundary + "\r\nContent-Type: application/octet-stream\r\n"
-               "Content-Disposition: attachment; filename=\"" + record_part_name(line).toUtf8() +
-               "\"\r\nContent-Transfer-Encoding: base64\r\n\r\n" + base64_lines(record);
-    }
-    return out + "--" + boundary + "--\r\n";
+    QList<MailPart> parts;
+    for (const auto& [line, record] : records)
+        parts.append({record_part_name(line), record});
+    return mail_with_parts(mail, parts);
 }
 
 // A new, empty database on the test's PostgreSQL server.

@@ -10,6 +10,8 @@
 #include "modal_player.h"
 #include "name_enter.h"
 #include "posted_record.h"
+#include "score_mail.h"
+#include "seven_bit_mail.h"
 #include "qstring_printing.h"
 #include "score_page_fixture.h"
 #include "settings_sandbox.h"
@@ -31,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 
@@ -569,6 +572,67 @@ TEST_F(HighscoresInternet, PostSendsTheMailAsComposedAndRecordsTheEntries)
     EXPECT_EQ(told[0].text, QStringLiteral("The score should be on the website within a few days"));
     EXPECT_TRUE(answers.all_answered());
 }
+
+// To a keeper whose page declares that it checks game records, each entry
+// that has a record goes with it; to any other keeper the mail is the text
+// alone, byte for byte as it always was.
+class RecordPost : public HighscoresInternet, public testing::WithParamInterface<bool> {};
+
+TEST_P(RecordPost, RecordsGoOnlyToAKeeperThatChecksThem)
+{
+    const bool page_checks_records = GetParam();
+    QStringList page = page_with_rows(falling_rows());
+    if (page_checks_records)
+        page.insert(0, QString::fromLatin1(record_checking_meta));
+    serve_page(page.join(QStringLiteral("\r\n")).toUtf8());
+    // Ann's and Cy's games were recorded, Bo's not.
+    HallOfFame& hall = dialog.hall_of_fame();
+    hall.insert(0, 300, QStringLiteral("Ann"), "Ann's game");
+    hall.insert(1, 250, QStringLiteral("Bo"));
+    hall.insert(2, 220, QStringLiteral("Cy"), "Cy's game");
+    ASSERT_TRUE(hall.save());
+    relay = testing_servers::start_mail_relay(mail_folder.path(), {}, false, true);
+    ASSERT_TRUE(relay->ready()) << relay->output().toStdString();
+    use_relay(*relay);
+    will_type(QStringLiteral("ann@example.org"), QStringLiteral("Peru"));
+    will_read_message();
+
+    fetch_and_post();
+
+    const auto mails = received_mails(mail_folder.path());
+    ASSERT_EQ(mails.size(), 1);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].caption, QStringLiteral("Your score has been successfully posted"));
+    QStringList body = score_mail_head(true, QStringLiteral("2.51"), 24);
+    body << QStringLiteral("ann@example.org") << QStringLiteral("300 points  by Ann from Peru")
+         << QStringLiteral("250 points  by Bo from Peru") << QStringLiteral("220 points  by Cy from Peru");
+    const QDateTime sent = QDateTime::fromString(header_field(mails[0], QStringLiteral("Date")), Qt::RFC2822Date);
+    const QByteArray text =
+        seven_bit_mail(mail_text(score_mail(QStringLiteral("ann@example.org"), true, body, settings.addresses), sent));
+    if (!page_checks_records) {
+        EXPECT_EQ(mails[0].raw, text);
+        return;
+    }
+    const QByteArray& raw = mails[0].raw;
+    EXPECT_TRUE(raw.contains("\r\nContent-Type: multipart/mixed; boundary="));
+    // The first part is the text exactly: its two content fields and its body.
+    const qsizetype text_body = text.indexOf("\r\n\r\n") + 4;
+    EXPECT_TRUE(raw.contains("\r\nContent-Type: text/plain; charset=iso-8859-1\r\n"
+                             "Content-Transfer-Encoding: quoted-printable\r\n\r\n" +
+                             text.mid(text_body)));
+    const auto record_part = [](const char* name, const QByteArray& record) {
+        return QByteArray("Content-Disposition: attachment; filename=\"") + name +
+               "\"\r\nContent-Transfer-Encoding: base64\r\n\r\n" + record.toBase64() + "\r\n";
+    };
+    EXPECT_TRUE(raw.contains(record_part("entry-1.lmrc", "Ann's game")));
+    EXPECT_FALSE(raw.contains("entry-2.lmrc"));
+    EXPECT_TRUE(raw.contains(record_part("entry-3.lmrc", "Cy's game")));
+    EXPECT_TRUE(std::all_of(raw.cbegin(), raw.cend(), [](char c) { return static_cast<unsigned char>(c) < 128; }));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keepers, RecordPost, testing::Bool(), [](const testing::TestParamInfo<bool>& info) {
+    return info.param ? std::string("that_checks_records") : std::string("that_does_not");
+});
 
 TEST_F(HighscoresInternet, AddressAndCountryAreAskedWithTheNameDialog)
 {

@@ -100,6 +100,49 @@ INSTANTIATE_TEST_SUITE_P(
         PageCase{"empty_page", QStringList(), std::nullopt}),
     [](const testing::TestParamInfo<PageCase>& info) { return std::string(info.param.name); });
 
+struct DeclarationCase {
+    const char* name;
+    QStringList page;
+    bool checks_records;
+};
+
+void PrintTo(const DeclarationCase& page_case, std::ostream* out) { *out << page_case.name; }
+
+class PageChecksRecords : public testing::TestWithParam<DeclarationCase> {};
+
+// Only the head of the page can declare it: a player's name in a row cannot.
+TEST_P(PageChecksRecords, OnlyByTheMetaElementAboveTheTable)
+{
+    EXPECT_EQ(page_checks_records(GetParam().page), GetParam().checks_records);
+    // The rows read as ever.
+    EXPECT_EQ(read_web_table(GetParam().page), read_web_table(page_with_rows(falling_rows())));
+}
+
+QStringList with_line(QStringList page, qsizetype at, const QString& line)
+{
+    page.insert(at, line);
+    return page;
+}
+
+const QString meta = QString::fromLatin1(record_checking_meta);
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, PageChecksRecords,
+    testing::Values(DeclarationCase{"in_the_head", with_line(page_with_rows(falling_rows()), 0, meta), true},
+                    DeclarationCase{"among_other_head_elements",
+                                    with_line(page_with_rows(falling_rows()), 0,
+                                              QStringLiteral("<head>") + meta.toUpper() + QStringLiteral("</head>")),
+                                    true},
+                    DeclarationCase{"none", page_with_rows(falling_rows()), false},
+                    DeclarationCase{"in_the_table",
+                                    [] {
+                                        QStringList page = page_with_rows(falling_rows());
+                                        page[page.size() - 2] = meta;
+                                        return page;
+                                    }(),
+                                    false}),
+    [](const testing::TestParamInfo<DeclarationCase>& info) { return std::string(info.param.name); });
+
 TEST(ParseLocalLine, ReadsDefaultAndNewEntries)
 {
     EXPECT_EQ(parse_local_line(QStringLiteral("1.    150      Vex")),

@@ -164,13 +164,27 @@ QString RealProgram::hall_of_fame_line(int value) const
 
 void RealProgram::prepare_saved_game(const QString& colours, int score, bool notice)
 {
+    prepare_saved_game(SavedGame{QString(colours.size(), QLatin1Char('0')), colours, QString::number(score), {}},
+                       notice);
+}
+
+QString RealProgram::data_folder() const
+{
+    return home_.filePath(QStringLiteral("data/Hollowick/lumbra"));
+}
+
+void RealProgram::prepare_saved_game(const SavedGame& game, bool notice)
+{
     QStringList lines = SettingsStore::first_run_lines({0, 0});
     lines[SettingsStore::sound_on] = QStringLiteral("0");
     lines[SettingsStore::autosave] = QStringLiteral("1");
     lines[SettingsStore::autosave_notice] = notice ? QStringLiteral("1") : QStringLiteral("0");
-    lines[SettingsStore::saved_kinds] = QString(colours.size(), QLatin1Char('0'));
-    lines[SettingsStore::saved_colours] = colours;
-    lines[SettingsStore::saved_score] = QString::number(score);
+    lines[SettingsStore::saved_kinds] = game.kinds;
+    lines[SettingsStore::saved_colours] = game.colours;
+    lines[SettingsStore::saved_score] = game.score;
+    if (!game.extra.isEmpty()) {
+        lines[SettingsStore::saved_extra] = game.extra;
+    }
     QSettings settings(settings_file(), QSettings::IniFormat);
     settings.beginGroup(QStringLiteral("set"));
     for (int i = 0; i < lines.size(); ++i) {

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "saved_game.h"
 #include "settings_store.h"
 
 namespace lumbra {
@@ -55,6 +56,10 @@ protected:
     // empty, 1..7 a colour) and `score`, restored without a notice unless
     // `notice` asks for one.
     void prepare_saved_game(const QString& colours, int score, bool notice = false);
+    // Settings of a silent game autosaved as `game`, restored without a notice.
+    void prepare_saved_game(const SavedGame& game, bool notice = false);
+    // The per-user data folder of the program ("posted.txt" and the records).
+    QString data_folder() const;
     // The settings file the program reads.
     QString settings_file() const;
     // Hall-of-fame line `value` (1 to 29) as the program stored it.

@@ -7,8 +7,10 @@
 # and web set-up is neither read nor changed), feeds Postfix's pipe alias to
 # lumbra-keeper, runs the end-to-end test program, and stops both servers by
 # their process ids. Needs root (Postfix's daemons start as root and drop to
-# the postfix user; the keeper runs as nobody, as any unprivileged user).
-# Skipped (exit 77) when Postfix or nginx is not installed or not root.
+# the postfix user; the keeper runs as nobody, as any unprivileged user, and
+# publishes verified entries at once). Skipped (exit 77) when Postfix or nginx
+# is not installed or not root. The test of a game played in the real window
+# starts its own X server and skips itself without Xvfb and xdotool.
 #   end_to_end_check.sh TEST-PROGRAM LUMBRA-KEEPER
 set -euo pipefail
 
@@ -54,6 +56,7 @@ cat >"${work}/keeper/keeper.conf" <<CONF
 path = ${work}/keeper/scores.sqlite
 [pages]
 web_root = ${work}/keeper/www
+auto_publish = verified
 CONF
 chown -R nobody:nogroup "${work}/keeper"
 setpriv --reuid=nobody --regid=nogroup --clear-groups "${keeper}" --config "${work}/keeper/keeper.conf" publish
