@@ -34,6 +34,7 @@
 #include "game_recorder.h"
 #include "hall_of_fame_messages.h"
 #include "graphics_library.h"
+#include "hall_of_fame_games.h"
 #include "highscores.h"
 #include "library_acceptance.h"
 #include "library_messages.h"
@@ -147,6 +148,13 @@ void TForm1::build_menu()
     menu_.Highs = game->addAction(program_text(m::highscores), this, &TForm1::HighsClick);
     game->addSeparator();
     menu_.watch_record = game->addAction(program_text(m::watch_record), this, &TForm1::WatchRecordClick);
+    menu_.hall_of_fame_games = game->addMenu(program_text(m::watch_hall_of_fame));
+    // Listed anew at each opening: entries come and go with every game.
+    connect(menu_.hall_of_fame_games, &QMenu::aboutToShow, this, [this] {
+        fill_hall_of_fame_games(*menu_.hall_of_fame_games,
+                                dialogs_.highscores != nullptr ? &dialogs_.highscores->hall_of_fame() : nullptr,
+                                [this](const QString& record) { watch_record_file(record); });
+    });
     menu_.stop_watching = game->addAction(program_text(m::stop_watching), this, &TForm1::stop_watching);
     menu_.stop_watching->setShortcut(QKeySequence(Qt::Key_Escape));
     menu_.stop_watching->setEnabled(false);
@@ -838,7 +846,8 @@ void TForm1::watch_record_file(const QString& path)
 void TForm1::show_watching_in_menu(bool watching)
 {
     // What acts on the game waits until it is back.
-    for (QAction* item : {menu_.New, menu_.beginner_mode1, menu_.LoadAdditionalGraphics1, menu_.watch_record}) {
+    for (QAction* item : {menu_.New, menu_.beginner_mode1, menu_.LoadAdditionalGraphics1, menu_.watch_record,
+                          menu_.hall_of_fame_games->menuAction()}) {
         item->setEnabled(!watching);
     }
     menu_.stop_watching->setEnabled(watching);

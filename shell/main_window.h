@@ -14,6 +14,7 @@
 
 class QAction;
 class QDialog;
+class QMenu;
 
 namespace lumbra {
 
@@ -45,6 +46,8 @@ public:
         QAction* Highs = nullptr;
         QAction* Quit = nullptr;
         QAction* watch_record = nullptr;
+        // The hall-of-fame entries that keep their game's record.
+        QMenu* hall_of_fame_games = nullptr;
         QAction* stop_watching = nullptr;
         QAction* beginner_mode1 = nullptr;
         QAction* Normal1 = nullptr;

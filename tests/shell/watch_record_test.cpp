@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -24,6 +25,7 @@
 #include "hall_of_fame.h"
 #include "highscores.h"
 #include "image_box.h"
+#include "main_window_layout.h"
 #include "pictures.h"
 #include "posted_record.h"
 #include "program_dialogs.h"
@@ -404,6 +406,49 @@ const RefusalCase refusal_cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Records, RefusedRecord, testing::ValuesIn(refusal_cases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --- the hall of fame's games ------------------------------------------------------
+
+TEST_F(WatchRecord, AHallOfFameEntryWithARecordIsWatchedFromTheMenu)
+{
+    HallOfFame& hall = window().program_dialogs().highscores->hall_of_fame();
+    const RecordedGames regular({.regular = true, .seed = 1});
+    const RecordedGames difficult({.regular = false, .seed = 3});
+    const std::string regular_bytes = encode_record(regular.records.front());
+    const std::string difficult_bytes = encode_record(difficult.records.front());
+    hall.insert(0, 900, QStringLiteral("Rita & Co"), QByteArray::fromStdString(regular_bytes));
+    hall.insert(1, 800, QStringLiteral("Without"));
+    hall.exchange_modes();
+    hall.insert(0, 700, QStringLiteral("Dora"), QByteArray::fromStdString(difficult_bytes));
+    hall.exchange_modes();
+    ASSERT_TRUE(hall.save());
+
+    QMenu& games = *window().menu().hall_of_fame_games;
+    emit games.aboutToShow();
+    QStringList listed;
+    for (const QAction* item : games.actions()) {
+        listed.append(item->text());
+    }
+    EXPECT_EQ(listed, (QStringList{QStringLiteral("Regular: 1. 900 Rita && Co"), QStringLiteral("Difficult: 1. 700 Dora")}));
+
+    games.actions().at(1)->trigger();
+    ASSERT_NE(window().watch(), nullptr);
+    watch_to_the_end();
+    EXPECT_FALSE(window().watch()->game().regular_mode);
+    EXPECT_EQ(state_of(window().watch()->game()), replayed_end(difficult.records.front()));
+    EXPECT_FALSE(games.menuAction()->isEnabled());
+    window().stop_watching();
+    EXPECT_TRUE(games.menuAction()->isEnabled());
+}
+
+TEST_F(WatchRecord, WithoutAHallOfFameRecordTheMenuSaysSo)
+{
+    QMenu& games = *window().menu().hall_of_fame_games;
+    emit games.aboutToShow();
+    ASSERT_EQ(games.actions().size(), 1);
+    EXPECT_EQ(games.actions().front()->text(), program_text(main_window_layout::menu::no_hall_of_fame_game));
+    EXPECT_FALSE(games.actions().front()->isEnabled());
+}
 
 // --- what a screen reader hears --------------------------------------------------------
 
