@@ -220,6 +220,9 @@ void BoardView::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        if (watch_only_) {
+            break;
+        }
         // The player sees which square the key acted on, and a screen
         // reader hears the news of the click there.
         if (keyboard_cursor_->isHidden()) {
@@ -312,6 +315,22 @@ void BoardView::announce_removal()
     const int points = engine_->score_display->get_value() - reported_score_;
     announce(program_text(spoken::removed).arg(engine_->vanish_queue.count()).arg(points), score_text());
     report_score();
+}
+
+void BoardView::watch_only()
+{
+    watch_only_ = true;
+    // Mouse events pass the squares by, to the window behind.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void BoardView::announce_sound(int sound_nr)
+{
+    if (sound_nr == 1) {
+        announce_drop();
+    } else if (sound_nr == 2) {
+        announce_removal();
+    }
 }
 
 void BoardView::announce_game_over()

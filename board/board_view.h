@@ -60,6 +60,12 @@ public:
     // Loads the library's "next" label; false (and the old label stays) when
     // the library has none.
     bool load_next_picture();
+    // The "next" label is the library's, not the built-in one.
+    bool shows_library_next() const { return shown_names_.contains(next_image_); }
+
+    // The board only shows a game: clicks and the keys that click do
+    // nothing, the keys that ask questions still answer.
+    void watch_only();
 
     // The scale the layout is shown at, and where a rectangle of the design's
     // client area lies on the view at that scale.
@@ -93,6 +99,10 @@ public:
     void announce_drop();
     void announce_removal();
     void announce_game_over();
+    // Announces what game sound `sound_nr` marks: 1 a drop, 2 a removal.
+    void announce_sound(int sound_nr);
+    // Tells a screen reader `news` that is not the game's own.
+    void tell(const QString& news) { announce(news); }
     // Tells a screen reader the score when it has changed since last told.
     void report_score();
 
@@ -137,6 +147,7 @@ private:
     QString news_;
     // Whether news waits to be shown to a screen reader.
     bool news_pending_ = false;
+    bool watch_only_ = false;
     // Before a click: whether the engine was busy, and the selected ball.
     bool busy_before_click_ = false;
     const Square* selected_before_click_ = nullptr;

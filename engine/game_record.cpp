@@ -296,6 +296,16 @@ std::string pack_events(std::string_view unpacked)
     return packed;
 }
 
+bool is_newer_format(std::string_view bytes)
+{
+    Reader in(bytes);
+    if (in.text(magic.size()) != magic) {
+        return false;
+    }
+    const auto format = in.byte();
+    return format && *format > GameRecord::current_format;
+}
+
 std::optional<GameRecord> decode_record(std::string_view bytes, std::string& reason)
 {
     if (bytes.size() > most_record_bytes) {
@@ -308,7 +318,7 @@ std::optional<GameRecord> decode_record(std::string_view bytes, std::string& rea
         return std::nullopt;
     }
     const auto format = in.byte();
-    if (format && *format > GameRecord::current_format) {
+    if (is_newer_format(bytes)) {
         reason = "the record was written in a newer format (" + std::to_string(*format) + ")";
         return std::nullopt;
     }

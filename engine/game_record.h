@@ -81,6 +81,10 @@ std::string encode_record(const GameRecord& record);
 // tests and fuzzing that write events byte by byte.
 std::string pack_events(std::string_view unpacked);
 
+// Whether `bytes` begin as a record of a format newer than this program
+// reads, which decode_record() refuses.
+bool is_newer_format(std::string_view bytes);
+
 // The record in `bytes`, or nothing with the reason in `reason`: a record
 // of a newer format, a damaged one, or one past the bounds above.
 std::optional<GameRecord> decode_record(std::string_view bytes, std::string& reason);

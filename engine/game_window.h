@@ -12,15 +12,11 @@ struct Square;
 
 enum class MessageIcon { none, stop };
 
-// Everything the engine shows, plays or asks for goes through this one
-// interface. The main window implements it; engine tests use a recording fake.
-class GameWindow {
+// The pictures and sounds of a game: the window's board, or a board that
+// shows a recorded game.
+class GameScreen {
 public:
-    virtual ~GameWindow() = default;
-
-    // Settings line `index` as the settings store reads a number: 0 when it
-    // holds none, and past the last line.
-    virtual int settings_number(int index) const = 0;
+    virtual ~GameScreen() = default;
 
     // Shows the library picture `name` on a board or preview square. Returns
     // false when the library lacks the name; the square keeps its old picture.
@@ -30,6 +26,14 @@ public:
     // `position`, 0 being the leftmost. Returns false when the name is missing.
     virtual bool show_digit(int position, std::string_view name) = 0;
 
+    // Sound 1 "plop_up", 2 "plop_away", 3 "error"; played without waiting.
+    virtual void play_sound(int sound_nr) = 0;
+};
+
+// Everything the engine shows, plays or asks for goes through this one
+// interface. The main window implements it; engine tests use a recording fake.
+class GameWindow : public GameScreen {
+public:
     // The mouse cursor of a board square changed (see Square::cursor).
     virtual void show_cursor(const Square& square) = 0;
 
@@ -38,8 +42,9 @@ public:
     // else of a game.
     virtual bool shows_cursors() const { return true; }
 
-    // Sound 1 "plop_up", 2 "plop_away", 3 "error"; played without waiting.
-    virtual void play_sound(int sound_nr) = 0;
+    // Settings line `index` as the settings store reads a number: 0 when it
+    // holds none, and past the last line.
+    virtual int settings_number(int index) const = 0;
 
     // A modal message box; returns when the player has closed it.
     virtual void show_message(std::string_view caption, std::string_view text,

@@ -61,6 +61,14 @@ inline constexpr char game[] = "&Game";
 inline constexpr char new_game[] = "&New Game";
 inline constexpr char highscores[] = "See &Highscores";
 inline constexpr char quit[] = "&Quit";
+inline constexpr char watch_record[] = "&Watch a Game Record...";
+inline constexpr char watch_hall_of_fame[] = "Watch a Hall-of-&Fame Game";
+// %1 regular_games or difficult_games, %2 the entry's line.
+inline constexpr char hall_of_fame_game[] = "%1: %2";
+inline constexpr char regular_games[] = "Regular";
+inline constexpr char difficult_games[] = "Difficult";
+inline constexpr char no_hall_of_fame_game[] = "No hall-of-fame game has a record yet";
+inline constexpr char stop_watching[] = "S&top Watching";
 inline constexpr char settings[] = "&Settings";
 inline constexpr char difficult_mode[] = "&Difficult Game Mode";
 inline constexpr char animation_speed[] = "&Animation Speed";
@@ -82,5 +90,7 @@ inline constexpr char about[] = "&About Lumbra";
 }  // namespace menu
 
 inline constexpr char library_file_filter[] = "Lumbra resource file (*.lgr)";
+inline constexpr char record_file_filter[] = "Lumbra game record (*.lmrc)";
+inline constexpr char record_dialog_caption[] = "Watch a Game Record";
 
 }  // namespace lumbra::main_window_layout

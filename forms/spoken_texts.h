@@ -28,6 +28,13 @@ inline constexpr char game_over[] = "game over, %1 points";
 // Between the parts of one piece of news: an arrival, what followed, the score.
 inline constexpr char news_separator[] = ". ";
 
+// A game record is played in the window, and the player's game comes back.
+inline constexpr char watching[] = "Watching a game record; Escape stops it";
+inline constexpr char watching_stopped[] = "Watching stopped; your game goes on";
+// %1 the watched game's final score.
+inline constexpr char watched_to_the_end[] = "The watched game is over with %1 points; your game goes on";
+inline constexpr char watched_record_ended[] = "The game record has ended; your game goes on";
+
 // %1 the score.
 inline constexpr char score[] = "score: %1";
 // %1 the three balls of the preview, joined by preview_separator.

@@ -34,6 +34,7 @@
 #include "game_recorder.h"
 #include "hall_of_fame_messages.h"
 #include "graphics_library.h"
+#include "hall_of_fame_games.h"
 #include "highscores.h"
 #include "library_acceptance.h"
 #include "library_messages.h"
@@ -42,6 +43,9 @@
 #include "main_window_layout.h"
 #include "menu_accessible.h"
 #include "program_art.h"
+#include "record_replay.h"
+#include "record_watch.h"
+#include "record_watch_messages.h"
 #include "running_record.h"
 #include "saved_game.h"
 #include "shipped_files.h"
@@ -81,6 +85,12 @@ QString standard_library_dialog(QWidget* parent, const QString& last_choice)
     return chosen.isEmpty() ? last_choice : chosen;
 }
 
+QString standard_record_dialog(QWidget* parent, const QString& last_choice)
+{
+    return QFileDialog::getOpenFileName(parent, program_text(layout::record_dialog_caption), last_choice,
+                                        program_text(layout::record_file_filter));
+}
+
 // Restarts the animation timers when the library command ends, however it
 // ends, so the game never stays frozen.
 class TimersStopped {
@@ -108,6 +118,9 @@ TForm1::TForm1(StartOptions options)
     if (!options_.choose_library_file) {
         options_.choose_library_file = standard_library_dialog;
     }
+    if (!options_.choose_record_file) {
+        options_.choose_record_file = standard_record_dialog;
+    }
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setFont(dialog_font::dialogs());
@@ -125,7 +138,11 @@ TForm1::TForm1(StartOptions options)
     connect(&timers_->highlight_timer(), &QTimer::timeout, this, &TForm1::highlight_selected);
 }
 
-TForm1::~TForm1() = default;
+TForm1::~TForm1()
+{
+    // The watched record's board gives the window's board its place back.
+    watch_.reset();
+}
 
 void TForm1::build_menu()
 {
@@ -133,6 +150,19 @@ void TForm1::build_menu()
     QMenu* game = menuBar()->addMenu(program_text(m::game));
     menu_.New = game->addAction(program_text(m::new_game), this, &TForm1::reset);
     menu_.Highs = game->addAction(program_text(m::highscores), this, &TForm1::HighsClick);
+    game->addSeparator();
+    menu_.watch_record = game->addAction(program_text(m::watch_record), this, &TForm1::WatchRecordClick);
+    menu_.hall_of_fame_games = game->addMenu(program_text(m::watch_hall_of_fame));
+    // Listed anew at each opening: entries come and go with every game.
+    connect(menu_.hall_of_fame_games, &QMenu::aboutToShow, this, [this] {
+        fill_hall_of_fame_games(*menu_.hall_of_fame_games,
+                                dialogs_.highscores != nullptr ? &dialogs_.highscores->hall_of_fame() : nullptr,
+                                [this](const QString& record) { watch_record_file(record); });
+    });
+    menu_.stop_watching = game->addAction(program_text(m::stop_watching), this, &TForm1::stop_watching);
+    menu_.stop_watching->setShortcut(QKeySequence(Qt::Key_Escape));
+    menu_.stop_watching->setEnabled(false);
+    game->addSeparator();
     menu_.Quit = game->addAction(program_text(m::quit), this, &TForm1::exit);
     // The usual shortcuts, beside the access keys the menu already has.
     menu_.New->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -357,6 +387,7 @@ void TForm1::shutdown()
         return;
     }
     running_ = false;
+    stop_watching();
     ended_ = true;
     timers_->set_enabled(false);
     const bool full_screen = isFullScreen();
@@ -529,11 +560,7 @@ void TForm1::play_sound(int sound_nr)
         sounds_->play(sound_nr);
     }
     // The two game sounds are the moments a screen reader is told of.
-    if (sound_nr == 1) {
-        board_->announce_drop();
-    } else if (sound_nr == 2) {
-        board_->announce_removal();
-    }
+    board_->announce_sound(sound_nr);
 }
 
 void TForm1::show_message(std::string_view caption, std::string_view message, MessageIcon icon)
@@ -717,7 +744,7 @@ void TForm1::Turn_Off_Sound1Click()
 
 void TForm1::zoom_in()
 {
-    const int cell = board_->scale().cell();
+    const int cell = shown_board().scale().cell();
     const auto larger = std::find_if(layout::zoom_steps.begin(), layout::zoom_steps.end(),
                                      [cell](int step) { return step > cell; });
     if (larger != layout::zoom_steps.end()) {
@@ -727,7 +754,7 @@ void TForm1::zoom_in()
 
 void TForm1::zoom_out()
 {
-    const int cell = board_->scale().cell();
+    const int cell = shown_board().scale().cell();
     const auto smaller = std::find_if(layout::zoom_steps.rbegin(), layout::zoom_steps.rend(),
                                       [cell](int step) { return step < cell; });
     if (smaller != layout::zoom_steps.rend()) {
@@ -770,15 +797,106 @@ void TForm1::toggle_full_screen()
     showFullScreen();
 }
 
+// --- watching a game record -----------------------------------------------------
+
+const BoardView& TForm1::shown_board() const
+{
+    return watch_ != nullptr ? watch_->board() : *board_;
+}
+
+void TForm1::WatchRecordClick()
+{
+    const QString chosen = options_.choose_record_file(this, last_record_choice_);
+    if (chosen.isEmpty()) {
+        return;
+    }
+    last_record_choice_ = chosen;
+    watch_record_file(chosen);
+}
+
+void TForm1::refuse_record(const char* message, const QString& path)
+{
+    QMessageBox::warning(this, program_text(record_watch_messages::caption),
+                         program_text(message).arg(QDir::toNativeSeparators(path)));
+}
+
+void TForm1::watch_record_file(const QString& path)
+{
+    if (watch_ != nullptr) {
+        return;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        refuse_record(record_watch_messages::unreadable, path);
+        return;
+    }
+    // One byte past the longest record is enough to refuse a longer file.
+    const QByteArray bytes = file.read(static_cast<qint64>(most_record_bytes) + 1);
+    const std::string_view read(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (is_newer_format(read)) {
+        refuse_record(record_watch_messages::newer_format, path);
+        return;
+    }
+    std::string reason;
+    std::optional<GameRecord> record = decode_record(read, reason);
+    // Replayed whole first: the watching never stops halfway at damage.
+    if (!record || !replay_record(*record).consistent) {
+        refuse_record(record_watch_messages::damaged, path);
+        return;
+    }
+    watch_ = std::make_unique<RecordWatch>(
+        RecordWatch::Parts{*this, library_module_.get(), *sounds_,
+                           [this] { return settings_.flag(SettingsStore::sound_on); }},
+        std::move(*record));
+    show_watching_in_menu(true);
+}
+
+void TForm1::show_watching_in_menu(bool watching)
+{
+    // What acts on the game waits until it is back.
+    for (QAction* item : {menu_.New, menu_.beginner_mode1, menu_.LoadAdditionalGraphics1, menu_.watch_record,
+                          menu_.hall_of_fame_games->menuAction()}) {
+        item->setEnabled(!watching);
+    }
+    menu_.stop_watching->setEnabled(watching);
+}
+
+void TForm1::stop_watching()
+{
+    if (watch_ == nullptr) {
+        return;
+    }
+    const QString news = watch_->ending_news();
+    watch_.reset();
+    show_watching_in_menu(false);
+    board_->tell(news);
+}
+
+void TForm1::watched_tick(bool travel)
+{
+    // The window's own game stands still while a record plays.
+    if (!watch_->timer_ticked(travel ? RecordWatch::Timer::travel_tick : RecordWatch::Timer::highlight_tick)) {
+        stop_watching();
+    }
+}
+
 // --- timer handlers -----------------------------------------------------------
 
 void TForm1::move_travelling_ball()
 {
+    if (watch_ != nullptr) {
+        watched_tick(true);
+        return;
+    }
     engine_->travel_step();
 }
 
 void TForm1::highlight_selected()
 {
+    if (watch_ != nullptr) {
+        watched_tick(false);
+        return;
+    }
     engine_->highlight_tick();
 }
 

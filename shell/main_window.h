@@ -14,6 +14,7 @@
 
 class QAction;
 class QDialog;
+class QMenu;
 
 namespace lumbra {
 
@@ -21,6 +22,7 @@ class AnimationTimers;
 class BoardView;
 class GameRecorder;
 class GraphicsLibrary;
+class RecordWatch;
 class SoundPlayer;
 class Spielklasse;
 class Tabout_box;
@@ -43,6 +45,10 @@ public:
         QAction* New = nullptr;
         QAction* Highs = nullptr;
         QAction* Quit = nullptr;
+        QAction* watch_record = nullptr;
+        // The hall-of-fame entries that keep their game's record.
+        QMenu* hall_of_fame_games = nullptr;
+        QAction* stop_watching = nullptr;
         QAction* beginner_mode1 = nullptr;
         QAction* Normal1 = nullptr;
         QAction* Fast1 = nullptr;
@@ -134,6 +140,14 @@ public:
     void zoom_out();
     void actual_size();
     void toggle_full_screen();
+    // Asks for a game record file and plays it in the window.
+    void WatchRecordClick();
+    // Plays the game record in file `path` in the window, the running game
+    // set aside until it ends; a record that cannot be played is refused
+    // with a message, and nothing else happens.
+    void watch_record_file(const QString& path);
+    // Ends the watching of a record: the running game comes back.
+    void stop_watching();
 
     // --- timer handlers --------------------------------------------------------
     void move_travelling_ball();
@@ -152,6 +166,8 @@ public:
     Tabout_box& about_dialog() const { return *about_box_; }
     const ProgramDialogs& program_dialogs() const { return dialogs_; }
     const GraphicsLibrary& library() const { return *library_module_; }
+    // The record being watched, or none.
+    const RecordWatch* watch() const { return watch_.get(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -176,6 +192,12 @@ private:
     // screen allows; returns the window's new size.
     QSize resize_client(QSize client);
     void zoom_to(int cell);
+    // The board on the screen: the game's, or the watched record's.
+    const BoardView& shown_board() const;
+    void refuse_record(const char* message, const QString& path);
+    void show_watching_in_menu(bool watching);
+    // A timer's tick while a record is watched.
+    void watched_tick(bool travel);
 
     StartOptions options_;
     float version_ = 0.0F;
@@ -193,6 +215,8 @@ private:
     std::unique_ptr<GameRecorder> recorder_;
     std::unique_ptr<Spielklasse> engine_;
     QString last_library_choice_;
+    QString last_record_choice_;
+    std::unique_ptr<RecordWatch> watch_;
     std::function<void()> first_frame_job_;
     // Full screen left to a maximised window when it was one before.
     bool maximised_before_full_screen_ = false;

@@ -27,6 +27,10 @@ struct StartOptions {
     // file name, which is that same name when the player cancels. Unset means
     // the standard open-file dialog.
     std::function<QString(QWidget* parent, const QString& last_choice)> choose_library_file;
+    // Asks the player for a game record file to watch; gets the file
+    // chosen last time and returns the file chosen, empty when the player
+    // cancels.
+    std::function<QString(QWidget* parent, const QString& last_choice)> choose_record_file;
 };
 
 }  // namespace lumbra

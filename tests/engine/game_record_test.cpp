@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 
+#include "record_player.h"
 #include "record_replay.h"
 #include "engine_fixture.h"
 #include "recorded_game.h"
@@ -68,6 +70,49 @@ const RoundTripCase round_trips[] = {
 
 INSTANTIATE_TEST_SUITE_P(Engine, RecordRoundTrip, ::testing::ValuesIn(round_trips),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Played one input at a time, as a window watching a record plays it, the
+// record is the replay at every input; the player does not wait for the
+// ticks that find nothing to move, and the screen it is given shows the game.
+TEST(RecordPlayer, one_input_at_a_time_is_the_replay_and_passes_idle_ticks_at_once)
+{
+    const RecordedGames played({.regular = true, .seed = 5, .idle_ticks = true});
+    const GameRecord& record = played.records.front();
+    std::vector<EngineState> replayed;
+    replay_record(record, [&](const Spielklasse& game) { replayed.push_back(state_of(game)); });
+
+    RecordingWindow screen;
+    std::vector<EngineState> stepped;
+    RecordPlayer player(record, &screen, [&](const Spielklasse& game) { stepped.push_back(state_of(game)); });
+    std::int64_t waited = 0;
+    while (!player.over()) {
+        const RecordPlayer::Next next = player.next();
+        ASSERT_NE(next, RecordPlayer::Next::end);
+        waited += next == RecordPlayer::Next::travel_tick || next == RecordPlayer::Next::highlight_tick;
+        player.play_next();
+    }
+    EXPECT_EQ(player.next(), RecordPlayer::Next::end);
+    EXPECT_FALSE(player.play_next());
+    EXPECT_TRUE(player.outcome().consistent) << player.outcome().reason;
+    EXPECT_TRUE(player.outcome().finished);
+    EXPECT_EQ(player.outcome().points, played.final_points.front());
+    EXPECT_EQ(stepped, replayed);
+
+    std::int64_t recorded_ticks = 0;
+    for (const RecordEntry& entry : record.events) {
+        if (entry.event == RecordEvent::travel_ticks || entry.event == RecordEvent::highlight_ticks) {
+            recorded_ticks += entry.value;
+        }
+    }
+    // The thinking player's idle ticks played at once.
+    EXPECT_LT(waited, recorded_ticks / 2);
+    char score[8];
+    std::snprintf(score, sizeof score, "%04d", played.final_points.front());
+    EXPECT_EQ(screen.digits_shown(), score);
+    EXPECT_FALSE(screen.sounds.empty());
+    EXPECT_EQ(screen.game_overs, 0);
+    EXPECT_EQ(screen.hall_of_fame_entries, 0);
+}
 
 // Plays `game` with the scripted player until its game is over: the record
 // the recorder finished then, and the points.
