@@ -208,6 +208,31 @@ TEST_P(DialogFit, EveryButtonShowsItsWholeText)
     }
 }
 
+// A longer translation may not run into the next control: no two shown
+// controls of the form side by side overlap (the parts Qt builds inside a
+// control, which carry no name or a "qt_" one, are the control's own).
+TEST_P(DialogFit, NoTwoControlsOverlap)
+{
+    QList<QWidget*> parents = dialog->findChildren<QWidget*>();
+    parents.append(dialog.get());
+    for (const QWidget* parent : parents) {
+        QList<const QWidget*> shown;
+        for (const QObject* child : parent->children()) {
+            const auto* control = qobject_cast<const QWidget*>(child);
+            if (control != nullptr && control->isVisible() && !control->isWindow() &&
+                !control->objectName().isEmpty() && !control->objectName().startsWith(QStringLiteral("qt_"))) {
+                shown.append(control);
+            }
+        }
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            for (qsizetype j = i + 1; j < shown.size(); ++j) {
+                EXPECT_FALSE(shown[i]->geometry().intersects(shown[j]->geometry()))
+                    << shown[i]->objectName().toStdString() << " and " << shown[j]->objectName().toStdString();
+            }
+        }
+    }
+}
+
 TEST_P(DialogFit, EveryListLineFitsItsListsWidth)
 {
     for (const QPlainTextEdit* list : dialog->findChildren<QPlainTextEdit*>()) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "player_language.h"
+#include "qstring_printing.h"
 
 namespace lumbra {
 
