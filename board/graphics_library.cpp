@@ -39,9 +39,11 @@ QString fault_sentence(ResourceFileFault fault, const QString& path) {
     case ResourceFileFault::none:
         break;
     case ResourceFileFault::not_a_resource_file:
-        return sentence(QT_TRANSLATE_NOOP("LibraryMessages", "The file \"%1\" is not a Lumbra graphics library."), path);
+        return sentence(QT_TRANSLATE_NOOP("LibraryMessages", "The file \"%1\" is not a Lumbra graphics library."),
+                        path);
     case ResourceFileFault::truncated:
-        return sentence(QT_TRANSLATE_NOOP("LibraryMessages", "The graphics library \"%1\" is damaged (truncated)."), path);
+        return sentence(QT_TRANSLATE_NOOP("LibraryMessages", "The graphics library \"%1\" is damaged (truncated)."),
+                        path);
     case ResourceFileFault::damaged:
         return sentence(QT_TRANSLATE_NOOP("LibraryMessages", "The graphics library \"%1\" is damaged."), path);
     }
@@ -136,12 +138,14 @@ std::unique_ptr<GraphicsLibrary> GraphicsLibrary::open(const QString& path, QStr
     };
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return fail(sentence(QT_TRANSLATE_NOOP("LibraryMessages", "The graphics library \"%1\" cannot be read."), path));
+        return fail(
+            sentence(QT_TRANSLATE_NOOP("LibraryMessages", "The graphics library \"%1\" cannot be read."), path));
     if (file.size() > max_library_file_size)
         return fail(fault_sentence(ResourceFileFault::not_a_resource_file, path));
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError || bytes.size() != file.size())
-        return fail(sentence(QT_TRANSLATE_NOOP("LibraryMessages", "The graphics library \"%1\" cannot be read."), path));
+        return fail(
+            sentence(QT_TRANSLATE_NOOP("LibraryMessages", "The graphics library \"%1\" cannot be read."), path));
     if (const auto fault = check_resource_file(bytes); fault != ResourceFileFault::none)
         return fail(fault_sentence(fault, path));
 

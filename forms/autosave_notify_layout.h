@@ -27,7 +27,8 @@ inline constexpr QPoint label1_pos{8, 16};
 inline constexpr char label1_text[] =
     QT_TRANSLATE_NOOP("AutosaveNotice", "Your last game has automatically been loaded. You can turn off this");
 inline constexpr QPoint label2_pos{8, 40};
-inline constexpr char label2_text[] = QT_TRANSLATE_NOOP("AutosaveNotice", "feature by clicking on \"Settings\" and \"Autosave Game\"");
+inline constexpr char label2_text[] =
+    QT_TRANSLATE_NOOP("AutosaveNotice", "feature by clicking on \"Settings\" and \"Autosave Game\"");
 
 inline constexpr QRect check_box_rect{8, 80, 201, 17};
 inline constexpr char check_box_text[] = QT_TRANSLATE_NOOP("AutosaveNotice", "don't tell me again");

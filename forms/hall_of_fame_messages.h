@@ -16,10 +16,12 @@ inline constexpr char context[] = "HallOfFameMessages";
 
 inline constexpr char caption[] = QT_TRANSLATE_NOOP("HallOfFameMessages", "Error while saving highscores");
 inline constexpr char entry_not_saved[] =
-    QT_TRANSLATE_NOOP("HallOfFameMessages", "Lumbra could not write the hall of fame to your settings. Your entry stays in the list, "
-    "and Lumbra tries again when it closes.");
+    QT_TRANSLATE_NOOP("HallOfFameMessages",
+        "Lumbra could not write the hall of fame to your settings. Your entry stays in the list, "
+        "and Lumbra tries again when it closes.");
 inline constexpr char closing_save_failed[] =
-    QT_TRANSLATE_NOOP("HallOfFameMessages", "Lumbra could not write the hall of fame to your settings, so the newest entries will be "
-    "missing next time.");
+    QT_TRANSLATE_NOOP("HallOfFameMessages",
+        "Lumbra could not write the hall of fame to your settings, so the newest entries will be "
+        "missing next time.");
 
 }  // namespace lumbra::hall_of_fame_messages

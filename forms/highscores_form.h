@@ -62,21 +62,26 @@ inline constexpr QRect post_button_rect{368, 288, 209, 33};
 //: page is fetched, and once a page is held.
 inline constexpr char post_button_design_caption[] = QT_TRANSLATE_NOOP("Highscores", "Display the Website Highscores");
 inline constexpr char post_button_fetch_caption[] = QT_TRANSLATE_NOOP("Highscores", "Display The Website Highscores!");
-inline constexpr char post_button_post_caption[] = QT_TRANSLATE_NOOP("Highscores", "Post My Highscores To The Homepage!");
+inline constexpr char post_button_post_caption[] =
+    QT_TRANSLATE_NOOP("Highscores", "Post My Highscores To The Homepage!");
 
 // What the player is told when a post ends.
 inline constexpr char posted_caption[] = QT_TRANSLATE_NOOP("Highscores", "Your score has been successfully posted");
-inline constexpr char posted_text[] = QT_TRANSLATE_NOOP("Highscores", "The score should be on the website within a few days");
+inline constexpr char posted_text[] =
+    QT_TRANSLATE_NOOP("Highscores", "The score should be on the website within a few days");
 //: Follows "The score should be on the website within a few days" and ". ".
 inline constexpr char posted_not_recorded_text[] =
-    QT_TRANSLATE_NOOP("Highscores", "Lumbra could not save its list of posted scores, so after a restart it may offer these scores again.");
+    QT_TRANSLATE_NOOP("Highscores",
+        "Lumbra could not save its list of posted scores, so after a restart it may offer these scores again.");
 inline constexpr char posted_already_text[] =
-    QT_TRANSLATE_NOOP("Highscores", "These scores have already been posted by another Lumbra running at the same time.");
+    QT_TRANSLATE_NOOP("Highscores",
+        "These scores have already been posted by another Lumbra running at the same time.");
 inline constexpr char post_failed_caption[] = QT_TRANSLATE_NOOP("Highscores", "Error while posting highscores");
 inline constexpr char post_failed_text[] = QT_TRANSLATE_NOOP("Highscores", "Please check your internet connection");
 inline constexpr char address_refused_text[] =
-    QT_TRANSLATE_NOOP("Highscores", "The mail relay cannot take an e-mail address with letters beyond A to Z before the \"@\". "
-    "Please post with another address.");
+    QT_TRANSLATE_NOOP("Highscores",
+        "The mail relay cannot take an e-mail address with letters beyond A to Z before the \"@\". "
+        "Please post with another address.");
 
 // Where the dialog opens, from the main window's top-left corner.
 inline constexpr QPoint offset_from_main_window{-10, 0};

@@ -40,7 +40,8 @@ inline constexpr char cancel_text[] = QT_TRANSLATE_NOOP("LoadLibraries", "Cancel
 
 inline constexpr char depth_too_low_caption[] = QT_TRANSLATE_NOOP("LoadLibraries", "Color Depth is too low!");
 inline constexpr char depth_too_low_text[] =
-    QT_TRANSLATE_NOOP("LoadLibraries", "You are currently running windows with only 256 colors or less. Please switch to a "
-    "higher color depth before loading an graphic addon.");
+    QT_TRANSLATE_NOOP("LoadLibraries",
+        "You are currently running windows with only 256 colors or less. Please switch to a "
+        "higher color depth before loading an graphic addon.");
 
 }  // namespace lumbra::load_libraries_layout

@@ -42,8 +42,10 @@ inline constexpr QPoint offset_from_main_window{-20, 40};
 // Asking for a name for the hall of fame: only the two labels, Edit1 and the
 // "OK" button show.
 //: Window title of the name question; the dialog is 369 pixels wide.
-inline constexpr char hall_of_fame_caption[] = QT_TRANSLATE_NOOP("NameEntry", "Please enter your full name or a nickname");
-inline constexpr char hall_of_fame_label1[] = QT_TRANSLATE_NOOP("NameEntry", "Congratulations! You made it into the hall of Fame!");
+inline constexpr char hall_of_fame_caption[] =
+    QT_TRANSLATE_NOOP("NameEntry", "Please enter your full name or a nickname");
+inline constexpr char hall_of_fame_label1[] =
+    QT_TRANSLATE_NOOP("NameEntry", "Congratulations! You made it into the hall of Fame!");
 inline constexpr char hall_of_fame_label2[] = QT_TRANSLATE_NOOP("NameEntry", "Please enter Your full name...");
 inline constexpr int hall_of_fame_window_height = 134;
 
@@ -52,7 +54,8 @@ inline constexpr int hall_of_fame_window_height = 134;
 inline constexpr char posting_caption[] = QT_TRANSLATE_NOOP("NameEntry", "Posting Your Highscores To The Internet");
 //: This and "your highscores" are one sentence broken over two labels of 13-pixel text,
 //: each at most 353 pixels wide.
-inline constexpr char posting_label1[] = QT_TRANSLATE_NOOP("NameEntry", "Lumbra needs some additional information to post");
+inline constexpr char posting_label1[] =
+    QT_TRANSLATE_NOOP("NameEntry", "Lumbra needs some additional information to post");
 inline constexpr char posting_label2[] = QT_TRANSLATE_NOOP("NameEntry", "your highscores");
 //: Above the e-mail field. The misspelling is the English original's; translate normally.
 inline constexpr char posting_label3[] = QT_TRANSLATE_NOOP("NameEntry", "What's your e-mail adress?");

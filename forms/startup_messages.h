@@ -18,9 +18,11 @@ inline constexpr char resources_caption[] = QT_TRANSLATE_NOOP("StartupMessages",
 // shown it.
 //: Keep the file name "lrestd.lrg" exactly as written.
 inline constexpr char standard_library_missing[] =
-    QT_TRANSLATE_NOOP("StartupMessages", "Your resource File \"lrestd.lrg\" seems to be missing. Please re-install Lumbra.");
+    QT_TRANSLATE_NOOP("StartupMessages",
+        "Your resource File \"lrestd.lrg\" seems to be missing. Please re-install Lumbra.");
 //: Keep the file name "lreslo.lgr" exactly as written; "\n" breaks the line.
 inline constexpr char low_colour_library_missing[] =
-    QT_TRANSLATE_NOOP("StartupMessages", "Your resource File \"lreslo.lgr\" seems to be missing. \n Please re-install Lumbra.");
+    QT_TRANSLATE_NOOP("StartupMessages",
+        "Your resource File \"lreslo.lgr\" seems to be missing. \n Please re-install Lumbra.");
 
 }  // namespace lumbra::startup_messages

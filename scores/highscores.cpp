@@ -179,7 +179,8 @@ void THighscores::post_ended(PostEnd end)
         case PostEnd::posted_already:
             return {QMessageBox::NoIcon, form::posted_caption, player_text(form::context, form::posted_already_text)};
         case PostEnd::address_needs_smtputf8:
-            return {QMessageBox::Critical, form::post_failed_caption, player_text(form::context, form::address_refused_text)};
+            return {QMessageBox::Critical, form::post_failed_caption,
+                    player_text(form::context, form::address_refused_text)};
         case PostEnd::failed:
             break;
         }

@@ -81,8 +81,8 @@ QString address_problem(const QString& address)
     if (at <= 0 || domain.isEmpty())
         //: Shown under the e-mail field of the posting question (353 pixels, up to four
         //: lines of 13-pixel text).
-        return QCoreApplication::translate("NameEntry",
-                                           "An e-mail address needs a name, \"@\" and a domain, as in name@example.org.");
+        return QCoreApplication::translate(
+            "NameEntry", "An e-mail address needs a name, \"@\" and a domain, as in name@example.org.");
     // Letters of any script are welcome; what would end or split the address
     // in the relay's commands is not.
     static const QRegularExpression name_part(QStringLiteral(

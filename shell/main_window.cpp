@@ -137,7 +137,8 @@ void TForm1::build_menu()
     menu_.Quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     QMenu* settings = menuBar()->addMenu(player_text(m::context, m::settings));
-    menu_.beginner_mode1 = settings->addAction(player_text(m::context, m::difficult_mode), this, &TForm1::toggle_beginner_mode);
+    menu_.beginner_mode1 =
+        settings->addAction(player_text(m::context, m::difficult_mode), this, &TForm1::toggle_beginner_mode);
     menu_.beginner_mode1->setCheckable(true);
     QMenu* speed = settings->addMenu(player_text(m::context, m::animation_speed));
     auto* speeds = new QActionGroup(this);
@@ -148,11 +149,13 @@ void TForm1::build_menu()
         item->setCheckable(true);
         speeds->addAction(item);
     }
-    menu_.CursorSetting = settings->addAction(player_text(m::context, m::standard_cursor), this, &TForm1::CursorSettingClick);
+    menu_.CursorSetting =
+        settings->addAction(player_text(m::context, m::standard_cursor), this, &TForm1::CursorSettingClick);
     menu_.CursorSetting->setCheckable(true);
     menu_.AutosaveGame = settings->addAction(player_text(m::context, m::autosave), this, &TForm1::AutosaveGameClick);
     menu_.AutosaveGame->setCheckable(true);
-    menu_.Turn_Off_Sound1 = settings->addAction(player_text(m::context, m::sound_off), this, &TForm1::Turn_Off_Sound1Click);
+    menu_.Turn_Off_Sound1 =
+        settings->addAction(player_text(m::context, m::sound_off), this, &TForm1::Turn_Off_Sound1Click);
     menu_.Turn_Off_Sound1->setCheckable(true);
     menu_.LoadAdditionalGraphics1 =
         settings->addAction(player_text(m::context, m::load_graphics), this, &TForm1::LoadAdditionalGraphics1Click);
@@ -434,7 +437,8 @@ bool TForm1::load_graphics()
         settings_.set_flag(SettingsStore::depth_warning, *chosen.warn_again);
     }
     if (chosen.library == nullptr) {
-        QMessageBox missing(QMessageBox::Critical, player_text(startup_messages::context, startup_messages::resources_caption),
+        QMessageBox missing(QMessageBox::Critical,
+                            player_text(startup_messages::context, startup_messages::resources_caption),
                             chosen.missing_text, QMessageBox::Ok);
         show_start_up_dialog(missing);
         return false;

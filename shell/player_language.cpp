@@ -13,7 +13,20 @@
 namespace lumbra {
 namespace {
 
-const QString translations_folder = QStringLiteral("translations");
+// The game's translation "lumbra_<name>.qm" in the "translations" folder of
+// the first of `data_folders` that has it; empty when none has. Only this
+// very name: QTranslator would fall back from "de_Latn_DE" to "de" by
+// itself, and the name found picks the manual too.
+QString translation_file(const QString& name, const QStringList& data_folders)
+{
+    for (const QString& folder : data_folders) {
+        const QString file = QDir(folder).filePath(QStringLiteral("translations/lumbra_%1.qm").arg(name));
+        if (QFileInfo::exists(file)) {
+            return file;
+        }
+    }
+    return QString();
+}
 
 }  // namespace
 
@@ -51,25 +64,19 @@ QString PlayerLanguage::install(const QStringList& data_folders, const QLocale& 
             return language_;
         }
         for (const QString& name : names) {
-            for (const QString& folder : data_folders) {
-                // Only the file of this very name: QTranslator would fall
-                // back from "de_Latn_DE" to "de" by itself, and the name
-                // chosen picks the manual too.
-                const QString file = QDir(folder).filePath(translations_folder + QStringLiteral("/lumbra_") + name +
-                                                           QStringLiteral(".qm"));
-                if (QFileInfo::exists(file) && lumbra_.load(file)) {
-                    language_ = name;
-                    QCoreApplication::installTranslator(&lumbra_);
-                    // Qt's own texts in the same language where Debian has
-                    // them ("qtbase_pt_BR", else "qtbase_pt").
-                    for (const QString& qt_name : translation_names(name)) {
-                        if (qt_.load(QStringLiteral("qtbase_") + qt_name, qt_folder)) {
-                            QCoreApplication::installTranslator(&qt_);
-                            break;
-                        }
+            const QString file = translation_file(name, data_folders);
+            if (!file.isEmpty() && lumbra_.load(file)) {
+                language_ = name;
+                QCoreApplication::installTranslator(&lumbra_);
+                // Qt's own texts in the same language where Debian has them
+                // ("qtbase_pt_BR", else "qtbase_pt").
+                for (const QString& qt_name : translation_names(name)) {
+                    if (qt_.load(QStringLiteral("qtbase_") + qt_name, qt_folder)) {
+                        QCoreApplication::installTranslator(&qt_);
+                        break;
                     }
-                    return language_;
                 }
+                return language_;
             }
         }
     }
@@ -81,8 +88,8 @@ QString manual_path(const QString& language, const std::function<QString(const Q
     const QFileInfo english(QString::fromLatin1(help_box_layout::manual_file));
     if (!language.isEmpty()) {
         // "Manual.htm" becomes "Manual.de.htm".
-        const QString translated =
-            shipped_file(english.completeBaseName() + QLatin1Char('.') + language + QLatin1Char('.') + english.suffix());
+        const QString translated = shipped_file(english.completeBaseName() + QLatin1Char('.') + language +
+                                                QLatin1Char('.') + english.suffix());
         if (QFileInfo(translated).isFile()) {
             return translated;
         }

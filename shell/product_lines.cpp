@@ -22,7 +22,8 @@ QString product_name_line()
 
 QString contact_line()
 {
-    return player_text(product_texts::context, product_texts::contact_prefix) + QString::fromUtf8(config::contact_address);
+    return player_text(product_texts::context, product_texts::contact_prefix) +
+           QString::fromUtf8(config::contact_address);
 }
 
 QString web_site_line()

@@ -22,9 +22,8 @@ void create_program_dialogs(TForm1& window)
     dialogs.highscores = new THighscores(&window, window.game().regular_mode);
     dialogs.name_enter = new Tname_enter(&window);
     dialogs.confirm = new TConfirm1(&window);
-    dialogs.help_box =
-        new Thelp_box(&window, window.version_text(),
-                      manual_path(window.language(), [&window](const QString& name) { return window.shipped_file(name); }));
+    const auto shipped_file = [&window](const QString& name) { return window.shipped_file(name); };
+    dialogs.help_box = new Thelp_box(&window, window.version_text(), manual_path(window.language(), shipped_file));
     dialogs.load_libraries = new Tload_libraries(&window, [&window] { return window.color_depth(); });
 
     // The addresses as installed; a posted score reports the program's

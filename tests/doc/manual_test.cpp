@@ -319,7 +319,8 @@ TEST(Manual, LibraryRecipePacksALibraryTheGameAccepts)
 TEST_P(ShippedManual, NamesItsLanguage)
 {
     const QString name = QFileInfo(GetParam()).fileName();
-    const QString language = name == QStringLiteral("Manual.htm") ? QStringLiteral("en") : name.section(QLatin1Char('.'), 1, 1);
+    const QString language =
+        name == QStringLiteral("Manual.htm") ? QStringLiteral("en") : name.section(QLatin1Char('.'), 1, 1);
     ASSERT_FALSE(document().elements().isEmpty());
     EXPECT_EQ(document().elements().first().attributes.value(QStringLiteral("lang")).toString().replace(u'-', u'_'),
               language);

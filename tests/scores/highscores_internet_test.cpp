@@ -966,8 +966,8 @@ TEST_P(PostingInALanguage, SendsTheMailOfAnEnglishGameByteForByte)
     ASSERT_EQ(mails.size(), 1);
     QByteArray mail = mails[0].raw;
     static const QRegularExpression english_date(
-        QStringLiteral("^Date: ((Mon|Tue|Wed|Thu|Fri|Sat|Sun), )?\\d{1,2} (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) "
-                       "\\d{4} \\d\\d:\\d\\d:\\d\\d [+-]\\d{4}\r\n"),
+        QStringLiteral("^Date: ((Mon|Tue|Wed|Thu|Fri|Sat|Sun), )?\\d{1,2} "
+                       "(Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) \\d{4} \\d\\d:\\d\\d:\\d\\d [+-]\\d{4}\r\n"),
         QRegularExpression::MultilineOption);
     const QRegularExpressionMatch date = english_date.match(QString::fromLatin1(mail));
     ASSERT_TRUE(date.hasMatch()) << mail.toStdString();
