@@ -12,6 +12,16 @@ struct Square;
 
 enum class MessageIcon { none, stop };
 
+// The engine is plain C++, but lupdate finds the texts a player reads by
+// Qt's mark, so the engine spells the mark as Qt does (an identical
+// definition, should a Qt header come later).
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+
+// The translation context of the texts the engine hands to show_message().
+inline constexpr char message_context[] = "EngineMessages";
+
 // The pictures and sounds of a game: the window's board, or a board that
 // shows a recorded game.
 class GameScreen {
@@ -46,7 +56,9 @@ public:
     // holds none, and past the last line.
     virtual int settings_number(int index) const = 0;
 
-    // A modal message box; returns when the player has closed it.
+    // A modal message box; returns when the player has closed it. The
+    // caption and text are English, marked for translation under
+    // message_context; the window shows them in the player's language.
     virtual void show_message(std::string_view caption, std::string_view text,
                               MessageIcon icon) = 0;
 

@@ -28,13 +28,13 @@ void fill_hall_of_fame_games(QMenu& menu, const HallOfFame* hall, const std::fun
             // A name's "&" is a letter here, not an access key.
             QString entry = hall->lines().value(line).simplified();
             entry.replace(QLatin1Char('&'), QStringLiteral("&&"));
-            const QString text = program_text(m::hall_of_fame_game)
-                                     .arg(program_text(regular ? m::regular_games : m::difficult_games), entry);
+            const QString list = player_text(m::context, regular ? m::regular_games : m::difficult_games);
+            const QString text = player_text(m::context, m::hall_of_fame_game).arg(list, entry);
             QObject::connect(menu.addAction(text), &QAction::triggered, &menu, [watch, file = *record] { watch(file); });
         }
     }
     if (menu.isEmpty()) {
-        menu.addAction(program_text(m::no_hall_of_fame_game))->setEnabled(false);
+        menu.addAction(player_text(m::context, m::no_hall_of_fame_game))->setEnabled(false);
     }
 }
 

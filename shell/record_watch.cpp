@@ -30,7 +30,7 @@ RecordWatch::RecordWatch(const Parts& parts, GameRecord record)
       player_(std::make_unique<RecordPlayer>(record_, static_cast<GameScreen*>(this)))
 {
     show_board();
-    board_->tell(program_text(spoken_texts::watching));
+    board_->tell(player_text(spoken_texts::context, spoken_texts::watching));
     // The first stones drop at once.
     timer_ticked(Timer::at_once);
 }
@@ -92,12 +92,12 @@ bool RecordWatch::timer_ticked(Timer timer)
 QString RecordWatch::ending_news() const
 {
     if (!player_->over()) {
-        return program_text(spoken_texts::watching_stopped);
+        return player_text(spoken_texts::context, spoken_texts::watching_stopped);
     }
     if (player_->outcome().finished) {
-        return program_text(spoken_texts::watched_to_the_end).arg(player_->outcome().points);
+        return player_text(spoken_texts::context, spoken_texts::watched_to_the_end, player_->outcome().points);
     }
-    return program_text(spoken_texts::watched_record_ended);
+    return player_text(spoken_texts::context, spoken_texts::watched_record_ended);
 }
 
 // The engine the record plays in shows its preview as it is made, before

@@ -31,6 +31,9 @@ struct StartOptions {
     // chosen last time and returns the file chosen, empty when the player
     // cancels.
     std::function<QString(QWidget* parent, const QString& last_choice)> choose_record_file;
+    // The language the player's texts are shown in, as PlayerLanguage chose
+    // it ("de"); empty for English. It picks the manual's language.
+    QString language;
 };
 
 }  // namespace lumbra
