@@ -478,9 +478,9 @@ you can also download some additional Graphic and sound libraries from
 the game&apos;s website. If you have already downloaded a library, simply proceed.</source>
         <extracomment>Four lines, one label each, in a 423-pixel dialog: keep four lines of at most about 80 characters each, broken where you choose.</extracomment>
         <translation>Lumbra trae dos bibliotecas gráficas: bolas de colores para los modos 
-de color verdadero y de 256 colores. Si usas Windows con más de 256
-colores, también puedes descargar otras bibliotecas de gráficos y sonidos
-del sitio web del juego. Si ya tienes una biblioteca, continúa.</translation>
+True Color y de 256 colores. Si usas Windows con más de 256 colores,
+también puedes descargar otras bibliotecas de gráficos y sonidos del
+sitio web del juego. Si ya tienes una biblioteca, continúa.</translation>
     </message>
     <message>
         <source>I have my graphic library- go on</source>

@@ -285,7 +285,7 @@ semplicemente premendo il pulsante qui sotto. </translation>
     </message>
     <message>
         <source>Your score has been successfully posted</source>
-        <translation>Il tuo punteggio è stato inviato</translation>
+        <translation>Il tuo punteggio è stato inviato correttamente</translation>
     </message>
     <message>
         <source>The score should be on the website within a few days</source>
@@ -793,7 +793,7 @@ Se hai già scaricato una libreria, vai pure avanti.</translation>
     </message>
     <message>
         <source>It earns a place in the hall of fame.</source>
-        <translation>Ti vale un posto nell&apos;albo d&apos;oro.</translation>
+        <translation>Vale un posto nell&apos;albo d&apos;oro.</translation>
     </message>
     <message>
         <source>It does not reach the hall of fame.</source>
