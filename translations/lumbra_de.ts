@@ -148,10 +148,10 @@ with a higher color depth. It is HIGHLY RECOMMENDED that you
 switch to High or True Color and restart Lumbra. If you play in 256-color
 mode, the screen will be flashing from time to time.</source>
         <extracomment>Five lines, one label each, in a 343-pixel dialog: keep five lines of at most about 70 characters each, broken where you choose.</extracomment>
-        <translation>Windows läuft zurzeit mit 256 Farben oder weniger.
-Lumbra läuft auch so, würde aber mit einer höheren Farbtiefe
-VIEL BESSER aussehen. Es wird DRINGEND EMPFOHLEN, auf High Color
-oder True Color umzuschalten und Lumbra neu zu starten. Bei 256
+        <translation>Windows läuft zurzeit mit 256 Farben oder weniger. Lumbra
+läuft auch so, würde aber mit mehr Farben VIEL BESSER
+aussehen. Es wird DRINGEND EMPFOHLEN, auf High Color oder
+True Color umzuschalten und Lumbra neu zu starten. Bei 256
 Farben flackert der Bildschirm hin und wieder.</translation>
     </message>
     <message>
@@ -263,8 +263,8 @@ Lumbra Website into this window simply by
 pressing the button below. </source>
         <extracomment>Three lines in the list of internet high scores before a page is fetched, each at most about 290 pixels wide in a 15-pixel serif face (about 45 characters).</extracomment>
         <translation>Sie können die Bestenliste der offiziellen
-Lumbra-Website in dieses Fenster laden, indem
-Sie einfach unten auf den Knopf drücken. </translation>
+Lumbra-Website in dieses Fenster laden:
+Drücken Sie einfach unten auf den Knopf. </translation>
     </message>
     <message>
         <source>OK</source>
@@ -323,9 +323,9 @@ If that does not help, You might have to restart
 Lumbra after getting online.</source>
         <extracomment>Four lines in the list of internet high scores when the page could not be fetched, each at most about 290 pixels wide in a 15-pixel serif face (about 45 characters).</extracomment>
         <translation>Die Bestenliste ließ sich nicht abrufen.
-Bitte prüfen Sie Ihre Internetverbindung und
-versuchen Sie es erneut. Hilft das nicht,
-starten Sie Lumbra neu, sobald Sie online sind.</translation>
+Bitte prüfen Sie Ihre Internetverbindung
+und versuchen Sie es erneut. Hilft das
+nicht, starten Sie Lumbra online neu.</translation>
     </message>
 </context>
 <context>

@@ -148,11 +148,11 @@ with a higher color depth. It is HIGHLY RECOMMENDED that you
 switch to High or True Color and restart Lumbra. If you play in 256-color
 mode, the screen will be flashing from time to time.</source>
         <extracomment>Five lines, one label each, in a 343-pixel dialog: keep five lines of at most about 70 characters each, broken where you choose.</extracomment>
-        <translation>Windows está funcionando con 256 colores o menos.
-Lumbra funciona con esta resolución de color, pero se vería
-MUCHO MEJOR con más colores. Te RECOMENDAMOS ENCARECIDAMENTE
-que cambies a High Color o True Color y reinicies Lumbra. Si juegas
-con 256 colores, la pantalla parpadeará de vez en cuando.</translation>
+        <translation>Windows está funcionando con 256 colores o menos. Lumbra
+funciona así, pero se vería MUCHO MEJOR con más colores.
+Te RECOMENDAMOS ENCARECIDAMENTE pasar a High Color
+o True Color y reiniciar Lumbra. Con 256 colores,
+la pantalla parpadeará de vez en cuando.</translation>
     </message>
     <message>
         <source>Never warn me again</source>
@@ -323,9 +323,9 @@ If that does not help, You might have to restart
 Lumbra after getting online.</source>
         <extracomment>Four lines in the list of internet high scores when the page could not be fetched, each at most about 290 pixels wide in a 15-pixel serif face (about 45 characters).</extracomment>
         <translation>No se han podido obtener los récords.
-Comprueba tu conexión a Internet e inténtalo
-de nuevo. Si no funciona, quizá tengas que
-reiniciar Lumbra después de conectarte.</translation>
+Comprueba tu conexión a Internet y vuelve
+a intentarlo. Si no funciona, quizá tengas
+que reiniciar Lumbra tras conectarte.</translation>
     </message>
 </context>
 <context>
@@ -686,7 +686,7 @@ sitio web del juego. Si ya tienes una biblioteca, continúa.</translation>
     <message>
         <source>Lumbra Website: </source>
         <extracomment>The game&apos;s web address follows.</extracomment>
-        <translation>Sitio web de Lumbra: </translation>
+        <translation>Web de Lumbra: </translation>
     </message>
 </context>
 <context>

@@ -323,8 +323,8 @@ If that does not help, You might have to restart
 Lumbra after getting online.</source>
         <extracomment>Four lines in the list of internet high scores when the page could not be fetched, each at most about 290 pixels wide in a 15-pixel serif face (about 45 characters).</extracomment>
         <translation>Les scores n&apos;ont pas pu être récupérés.
-Vérifiez votre connexion à Internet et
-réessayez. Si cela ne suffit pas, redémarrez
+Vérifiez votre connexion à Internet
+et réessayez. Sinon, redémarrez peut-être
 Lumbra une fois connecté.</translation>
     </message>
 </context>

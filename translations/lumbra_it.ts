@@ -264,7 +264,7 @@ pressing the button below. </source>
         <extracomment>Three lines in the list of internet high scores before a page is fetched, each at most about 290 pixels wide in a 15-pixel serif face (about 45 characters).</extracomment>
         <translation>Puoi caricare in questa finestra la
 classifica del sito ufficiale di Lumbra
-semplicemente premendo il pulsante qui sotto. </translation>
+premendo il pulsante qui sotto. </translation>
     </message>
     <message>
         <source>OK</source>
