@@ -777,7 +777,7 @@ Haben Sie schon eine Bibliothek heruntergeladen, fahren Sie einfach fort.</trans
     <message>
         <source>Arrow keys move over the squares; Space or Return picks up a ball and sends it to an empty square. S says the score, N the next balls, M the game mode.</source>
         <extracomment>How the board is played, read when a screen reader enters it. S, N and M are the keys themselves and stay as they are.</extracomment>
-        <translation>Die Pfeiltasten bewegen über die Felder; Leertaste oder Eingabe nimmt eine Kugel auf und schickt sie auf ein leeres Feld. S sagt den Punktestand, N die nächsten Kugeln, M den Spielmodus.</translation>
+        <translation>Mit den Pfeiltasten geht es über die Felder; Leertaste oder Eingabe nimmt eine Kugel auf und schickt sie auf ein leeres Feld. S nennt den Punktestand, N die nächsten Kugeln, M den Spielmodus.</translation>
     </message>
     <message>
         <source>Game over</source>
