@@ -16,7 +16,7 @@
     <name>Application</name>
     <message>
         <source>An unexpected error occurred.</source>
-        <translation>Une erreur inattendue s&apos;est produite.</translation>
+        <translation>Une erreur inattendue s’est produite.</translation>
     </message>
 </context>
 <context>
@@ -28,7 +28,7 @@
     <message>
         <source>Your last game has automatically been loaded. You can turn off this</source>
         <extracomment>This and the next text are one sentence broken over two labels, each at most 316 pixels wide; the second names the menu &quot;Settings&quot; and its item &quot;Autosave Game&quot;.</extracomment>
-        <translation>Votre dernière partie a été chargée automatiquement. Pour l&apos;éviter,</translation>
+        <translation>Votre dernière partie a été chargée automatiquement. Pour l’éviter,</translation>
     </message>
     <message>
         <source>feature by clicking on &quot;Settings&quot; and &quot;Autosave Game&quot;</source>
@@ -152,11 +152,11 @@ mode, the screen will be flashing from time to time.</source>
 Lumbra fonctionne ainsi, mais il serait BIEN PLUS BEAU avec
 davantage de couleurs. Il est VIVEMENT RECOMMANDÉ de passer
 en High Color ou True Color et de redémarrer Lumbra. En 256 couleurs,
-l&apos;écran clignotera de temps en temps.</translation>
+l’écran clignotera de temps en temps.</translation>
     </message>
     <message>
         <source>Never warn me again</source>
-        <translation>Ne plus m&apos;avertir</translation>
+        <translation>Ne plus m’avertir</translation>
     </message>
     <message>
         <source>OK</source>
@@ -196,7 +196,7 @@ l&apos;écran clignotera de temps en temps.</translation>
     </message>
     <message>
         <source>Error #1 occured. Please inform the game&apos;s author.</source>
-        <translation>L&apos;erreur nº 1 s&apos;est produite. Veuillez en informer l&apos;auteur du jeu.</translation>
+        <translation>L’erreur nº 1 s’est produite. Veuillez en informer l’auteur du jeu.</translation>
     </message>
 </context>
 <context>
@@ -210,15 +210,15 @@ l&apos;écran clignotera de temps en temps.</translation>
     <name>HallOfFameMessages</name>
     <message>
         <source>Error while saving highscores</source>
-        <translation>Erreur d&apos;enregistrement des meilleurs scores</translation>
+        <translation>Erreur d’enregistrement des meilleurs scores</translation>
     </message>
     <message>
         <source>Lumbra could not write the hall of fame to your settings. Your entry stays in the list, and Lumbra tries again when it closes.</source>
-        <translation>Lumbra n&apos;a pas pu écrire le tableau d&apos;honneur dans vos paramètres. Votre entrée reste dans la liste, et Lumbra réessaiera en se fermant.</translation>
+        <translation>Lumbra n’a pas pu écrire le tableau d’honneur dans vos paramètres. Votre entrée reste dans la liste, et Lumbra réessaiera en se fermant.</translation>
     </message>
     <message>
         <source>Lumbra could not write the hall of fame to your settings, so the newest entries will be missing next time.</source>
-        <translation>Lumbra n&apos;a pas pu écrire le tableau d&apos;honneur dans vos paramètres&#xa0;: les entrées les plus récentes manqueront la prochaine fois.</translation>
+        <translation>Lumbra n’a pas pu écrire le tableau d’honneur dans vos paramètres&#xa0;: les entrées les plus récentes manqueront la prochaine fois.</translation>
     </message>
 </context>
 <context>
@@ -250,7 +250,7 @@ l&apos;écran clignotera de temps en temps.</translation>
     <message>
         <source>Hall of fame</source>
         <extracomment>What a screen reader calls the local list.</extracomment>
-        <translation>Tableau d&apos;honneur</translation>
+        <translation>Tableau d’honneur</translation>
     </message>
     <message>
         <source>Internet high scores</source>
@@ -289,12 +289,12 @@ en appuyant sur le bouton ci-dessous. </translation>
     </message>
     <message>
         <source>The score should be on the website within a few days</source>
-        <translation>Le score devrait apparaître sur le site d&apos;ici quelques jours</translation>
+        <translation>Le score devrait apparaître sur le site d’ici quelques jours</translation>
     </message>
     <message>
         <source>Lumbra could not save its list of posted scores, so after a restart it may offer these scores again.</source>
         <extracomment>Follows &quot;The score should be on the website within a few days&quot; and &quot;. &quot;.</extracomment>
-        <translation>Lumbra n&apos;a pas pu enregistrer sa liste des scores envoyés&#xa0;: après un redémarrage, il pourrait proposer à nouveau ces scores.</translation>
+        <translation>Lumbra n’a pas pu enregistrer sa liste des scores envoyés&#xa0;: après un redémarrage, il pourrait proposer à nouveau ces scores.</translation>
     </message>
     <message>
         <source>These scores have already been posted by another Lumbra running at the same time.</source>
@@ -302,7 +302,7 @@ en appuyant sur le bouton ci-dessous. </translation>
     </message>
     <message>
         <source>Error while posting highscores</source>
-        <translation>Erreur lors de l&apos;envoi des scores</translation>
+        <translation>Erreur lors de l’envoi des scores</translation>
     </message>
     <message>
         <source>Please check your internet connection</source>
@@ -310,11 +310,11 @@ en appuyant sur le bouton ci-dessous. </translation>
     </message>
     <message>
         <source>The mail relay cannot take an e-mail address with letters beyond A to Z before the &quot;@&quot;. Please post with another address.</source>
-        <translation>Le relais de messagerie n&apos;accepte pas d&apos;adresse e-mail contenant, avant le «&#xa0;@&#xa0;», d&apos;autres lettres que A à Z. Veuillez envoyer avec une autre adresse.</translation>
+        <translation>Le relais de messagerie n’accepte pas d’adresse e-mail contenant, avant le «&#xa0;@&#xa0;», d’autres lettres que A à Z. Veuillez envoyer avec une autre adresse.</translation>
     </message>
     <message>
         <source>The high-score page could not be read.</source>
-        <translation>La page des meilleurs scores n&apos;a pas pu être lue.</translation>
+        <translation>La page des meilleurs scores n’a pas pu être lue.</translation>
     </message>
     <message>
         <source>Highscore retrieval failed, please check your
@@ -322,7 +322,7 @@ connection to the Internet and try again.
 If that does not help, You might have to restart
 Lumbra after getting online.</source>
         <extracomment>Four lines in the list of internet high scores when the page could not be fetched, each at most about 290 pixels wide in a 15-pixel serif face (about 45 characters).</extracomment>
-        <translation>Les scores n&apos;ont pas pu être récupérés.
+        <translation>Les scores n’ont pas pu être récupérés.
 Vérifiez votre connexion à Internet
 et réessayez. Sinon, redémarrez peut-être
 Lumbra une fois connecté.</translation>
@@ -382,7 +382,7 @@ This way the game becomes gradually harder when you get better.
 For further details (including the joker balls and dynamite bars) and some
 strategy  hints, please read the HTML-manual that came with the game.</source>
         <extracomment>The rules in the &quot;How to play&quot; dialog. Each line break is kept as written; a line may be at most about 390 pixels wide in an 11-pixel sans face (the dialog&apos;s width, about 75 characters), and the text scrolls up and down. Choose the breaks for the translation. The blanks at the ends of some lines are the program&apos;s.</extracomment>
-        <translation>Ceci n&apos;est qu&apos;un court manuel pour bien démarrer. Pour une présentation
+        <translation>Ceci n’est qu’un court manuel pour bien démarrer. Pour une présentation
 plus complète, consultez le fichier Manual.htm dans le dossier principal
 de Lumbra, ou appuyez simplement sur le bouton ci-dessous.
 
@@ -391,7 +391,7 @@ RÈGLES&#xa0;:
 Lumbra est un jeu de plateau pour un joueur, axé sur les meilleurs
 scores, pour Windows 95, Windows NT 4.0 ou plus récent. 
 
-Le but est d&apos;aligner plus de quatre boules de la même couleur sur une
+Le but est d’aligner plus de quatre boules de la même couleur sur une
 ligne horizontale, verticale ou diagonale&#xa0;: elles disparaissent et vous
 marquez des points. Vous pouvez même envoyer votre score au site
 de Lumbra.
@@ -399,24 +399,24 @@ de Lumbra.
 Pour déplacer une boule, cliquez dessus, puis cliquez sur la case
 de destination.
 
-À chaque tour où vous n&apos;alignez pas plus de quatre boules, trois
+À chaque tour où vous n’alignez pas plus de quatre boules, trois
 nouvelles boules apparaissent&#xa0;: le plateau se remplit donc vite.
-Aligner plus de cinq boules rapporte plus de points, mais c&apos;est risqué&#xa0;:
+Aligner plus de cinq boules rapporte plus de points, mais c’est risqué&#xa0;:
 vous pourriez ne pas réussir à compléter la ligne si, par malchance,
 une nouvelle boule apparaît à un endroit gênant.
 
-Au bout d&apos;un moment (selon votre habileté et votre chance), le plateau
-est si rempli qu&apos;il devient presque impossible de jouer des coups
+Au bout d’un moment (selon votre habileté et votre chance), le plateau
+est si rempli qu’il devient presque impossible de jouer des coups
 utiles. La partie est terminée quand le plateau est entièrement rempli.
 
 En mode normal, le nombre de boules ajoutées varie&#xa0;: si le plateau
-est presque plein, seules 2 boules sont ajoutées&#x202f;; s&apos;il est presque
-vide, 3 boules sont ajoutées. Le mode difficile n&apos;a pas cette règle. 
+est presque plein, seules 2 boules sont ajoutées&#x202f;; s’il est presque
+vide, 3 boules sont ajoutées. Le mode difficile n’a pas cette règle. 
 
 À 50 points, 1 boule supplémentaire est ajoutée. À 100 points,
 2 boules supplémentaires apparaissent, à 150, 3, et ainsi de suite.
-À 1000 points, il vous faudrait survivre à l&apos;arrivée de 20 boules
-supplémentaires. Toutefois, ces boules n&apos;apparaissent qu&apos;après votre
+À 1000 points, il vous faudrait survivre à l’arrivée de 20 boules
+supplémentaires. Toutefois, ces boules n’apparaissent qu’après votre
 prochain coup qui ne complète pas de ligne de cinq boules ou plus. 
 Ainsi, le jeu devient peu à peu plus difficile à mesure que vous
 progressez.
@@ -439,20 +439,20 @@ fourni avec le jeu.</translation>
     <message>
         <source>The graphics library &quot;%1&quot; lacks the picture &quot;%2&quot;.</source>
         <extracomment>%1 the library&apos;s file, %2 a picture&apos;s name (it stays as it is).</extracomment>
-        <translation>Il manque l&apos;image «&#xa0;%2&#xa0;» dans la bibliothèque graphique «&#xa0;%1&#xa0;».</translation>
+        <translation>Il manque l’image «&#xa0;%2&#xa0;» dans la bibliothèque graphique «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>In the graphics library &quot;%1&quot; the picture &quot;%2&quot; is damaged.</source>
-        <translation>Dans la bibliothèque graphique «&#xa0;%1&#xa0;», l&apos;image «&#xa0;%2&#xa0;» est endommagée.</translation>
+        <translation>Dans la bibliothèque graphique «&#xa0;%1&#xa0;», l’image «&#xa0;%2&#xa0;» est endommagée.</translation>
     </message>
     <message>
         <source>In the graphics library &quot;%1&quot; the picture &quot;%2&quot; is %3 pixels instead of %4.</source>
         <extracomment>%1 the library&apos;s file, %2 a picture&apos;s name, %3 and %4 sizes such as &quot;97 x 33&quot;.</extracomment>
-        <translation>Dans la bibliothèque graphique «&#xa0;%1&#xa0;», l&apos;image «&#xa0;%2&#xa0;» mesure %3 pixels au lieu de %4.</translation>
+        <translation>Dans la bibliothèque graphique «&#xa0;%1&#xa0;», l’image «&#xa0;%2&#xa0;» mesure %3 pixels au lieu de %4.</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a Lumbra graphics library.</source>
-        <translation>Le fichier «&#xa0;%1&#xa0;» n&apos;est pas une bibliothèque graphique de Lumbra.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» n’est pas une bibliothèque graphique de Lumbra.</translation>
     </message>
     <message>
         <source>The graphics library &quot;%1&quot; is damaged (truncated).</source>
@@ -471,7 +471,7 @@ fourni avec le jeu.</translation>
     <name>LoadLibraries</name>
     <message>
         <source>Loading additional graphic libraries</source>
-        <translation>Chargement d&apos;autres bibliothèques graphiques</translation>
+        <translation>Chargement d’autres bibliothèques graphiques</translation>
     </message>
     <message>
         <source>Lumbra comes with two graphic libraries by default: Colored balls for true color 
@@ -481,12 +481,12 @@ the game&apos;s website. If you have already downloaded a library, simply procee
         <extracomment>Four lines, one label each, in a 423-pixel dialog: keep four lines of at most about 80 characters each, broken where you choose.</extracomment>
         <translation>Lumbra est livré avec deux bibliothèques graphiques&#xa0;: des boules de couleur 
 pour True Color et 256 couleurs. Si Windows affiche plus de 256 couleurs,
-vous pouvez télécharger d&apos;autres bibliothèques graphiques et sonores sur
+vous pouvez télécharger d’autres bibliothèques graphiques et sonores sur
 le site du jeu. Si vous avez déjà téléchargé une bibliothèque, continuez.</translation>
     </message>
     <message>
         <source>I have my graphic library- go on</source>
-        <translation>J&apos;ai ma bibliothèque, continuer</translation>
+        <translation>J’ai ma bibliothèque, continuer</translation>
     </message>
     <message>
         <source>go to the game&apos;s website</source>
@@ -502,7 +502,7 @@ le site du jeu. Si vous avez déjà téléchargé une bibliothèque, continuez.<
     </message>
     <message>
         <source>You are currently running windows with only 256 colors or less. Please switch to a higher color depth before loading an graphic addon.</source>
-        <translation>Windows fonctionne actuellement avec 256 couleurs ou moins. Veuillez passer à un affichage avec plus de couleurs avant de charger d&apos;autres graphismes.</translation>
+        <translation>Windows fonctionne actuellement avec 256 couleurs ou moins. Veuillez passer à un affichage avec plus de couleurs avant de charger d’autres graphismes.</translation>
     </message>
 </context>
 <context>
@@ -534,7 +534,7 @@ le site du jeu. Si vous avez déjà téléchargé une bibliothèque, continuez.<
     </message>
     <message>
         <source>&amp;Animation Speed</source>
-        <translation>&amp;Vitesse d&apos;animation</translation>
+        <translation>&amp;Vitesse d’animation</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
@@ -562,7 +562,7 @@ le site du jeu. Si vous avez déjà téléchargé une bibliothèque, continuez.<
     </message>
     <message>
         <source>&amp;Load Additional Graphics</source>
-        <translation>&amp;Charger d&apos;autres graphismes</translation>
+        <translation>&amp;Charger d’autres graphismes</translation>
     </message>
     <message>
         <source>&amp;View</source>
@@ -618,7 +618,7 @@ le site du jeu. Si vous avez déjà téléchargé une bibliothèque, continuez.<
     </message>
     <message>
         <source>Congratulations! You made it into the hall of Fame!</source>
-        <translation>Félicitations&#x202f;! Vous entrez au tableau d&apos;honneur&#x202f;!</translation>
+        <translation>Félicitations&#x202f;! Vous entrez au tableau d’honneur&#x202f;!</translation>
     </message>
     <message>
         <source>Please enter Your full name...</source>
@@ -644,7 +644,7 @@ le site du jeu. Si vous avez déjà téléchargé une bibliothèque, continuez.<
     </message>
     <message>
         <source>Where are you from (Country)?</source>
-        <translation>D&apos;où venez-vous (pays)&#x202f;?</translation>
+        <translation>D’où venez-vous (pays)&#x202f;?</translation>
     </message>
     <message>
         <source>An e-mail address needs a name, &quot;@&quot; and a domain, as in name@example.org.</source>
@@ -658,11 +658,11 @@ le site du jeu. Si vous avez déjà téléchargé une bibliothèque, continuez.<
     <message>
         <source>&quot;%1&quot; after &quot;@&quot; is not a domain a mail can go to.</source>
         <extracomment>%1 what the player typed after the &quot;@&quot;.</extracomment>
-        <translation>«&#xa0;%1&#xa0;» après «&#xa0;@&#xa0;» n&apos;est pas un domaine auquel un message peut être envoyé.</translation>
+        <translation>«&#xa0;%1&#xa0;» après «&#xa0;@&#xa0;» n’est pas un domaine auquel un message peut être envoyé.</translation>
     </message>
     <message>
         <source>The address is longer than a mail allows.</source>
-        <translation>L&apos;adresse est plus longue que ce qu&apos;un message permet.</translation>
+        <translation>L’adresse est plus longue que ce qu’un message permet.</translation>
     </message>
     <message numerus="yes">
         <source>Please type your country on one line, in at most %n characters.</source>
@@ -778,7 +778,7 @@ le site du jeu. Si vous avez déjà téléchargé une bibliothèque, continuez.<
     <message>
         <source>Arrow keys move over the squares; Space or Return picks up a ball and sends it to an empty square. S says the score, N the next balls, M the game mode.</source>
         <extracomment>How the board is played, read when a screen reader enters it. S, N and M are the keys themselves and stay as they are.</extracomment>
-        <translation>Les flèches parcourent les cases&#x202f;; Espace ou Entrée prend une boule et l&apos;envoie sur une case vide. S donne le score, N les prochaines boules, M le mode de jeu.</translation>
+        <translation>Les flèches parcourent les cases&#x202f;; Espace ou Entrée prend une boule et l’envoie sur une case vide. S donne le score, N les prochaines boules, M le mode de jeu.</translation>
     </message>
     <message>
         <source>Game over</source>
@@ -795,11 +795,11 @@ le site du jeu. Si vous avez déjà téléchargé une bibliothèque, continuez.<
     </message>
     <message>
         <source>It earns a place in the hall of fame.</source>
-        <translation>Il vous vaut une place au tableau d&apos;honneur.</translation>
+        <translation>Il vous vaut une place au tableau d’honneur.</translation>
     </message>
     <message>
         <source>It does not reach the hall of fame.</source>
-        <translation>Il ne suffit pas pour le tableau d&apos;honneur.</translation>
+        <translation>Il ne suffit pas pour le tableau d’honneur.</translation>
     </message>
 </context>
 <context>
