@@ -388,7 +388,7 @@ principal de Lumbra o simplemente pulsa el botón de abajo.
 
 REGLAS:
 
-Lumbra es un juego de tablero para un jugador, pensado para batir
+Lumbra es un juego de tablero individual en el que se trata de batir
 récords, para Windows 95, Windows NT 4.0 o superior. 
 
 El objetivo es alinear más de cuatro bolas del mismo color en una
