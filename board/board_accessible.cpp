@@ -183,9 +183,10 @@ QString BoardTable::text(QAccessible::Text t) const
 {
     switch (t) {
     case QAccessible::Name:
-        return QStringLiteral("board");
+        //: What a screen reader calls the 9 x 9 board.
+        return QCoreApplication::translate("Board", "board");
     case QAccessible::Description:
-        return program_text(spoken_texts::board_keys);
+        return player_text(spoken_texts::context, spoken_texts::board_keys);
     default:
         return QString();
     }
@@ -239,12 +240,14 @@ QList<QAccessibleInterface*> BoardTable::selectedCells() const
 
 QString BoardTable::columnDescription(int column) const
 {
-    return QStringLiteral("column %1").arg(column + 1);
+    //: A column of the board as a screen reader names it, counted from 1 at the left.
+    return QCoreApplication::translate("Board", "column %1").arg(column + 1);
 }
 
 QString BoardTable::rowDescription(int row) const
 {
-    return QStringLiteral("row %1").arg(row + 1);
+    //: A row of the board as a screen reader names it, counted from 1 at the top.
+    return QCoreApplication::translate("Board", "row %1").arg(row + 1);
 }
 
 // --- BoardAccessible -------------------------------------------------------

@@ -259,15 +259,15 @@ void BoardView::focusInEvent(QFocusEvent* event)
 QString BoardView::score_text() const
 {
     return engine_ != nullptr
-               ? program_text(spoken::score).arg(engine_->score_display->get_value())
+               ? player_text(spoken::context, spoken::score).arg(engine_->score_display->get_value())
                : QString();
 }
 
 QString BoardView::mode_text() const
 {
     return engine_ == nullptr          ? QString()
-           : engine_->regular_mode     ? program_text(spoken::regular_mode)
-                                       : program_text(spoken::difficult_mode);
+           : engine_->regular_mode     ? player_text(spoken::context, spoken::regular_mode)
+                                       : player_text(spoken::context, spoken::difficult_mode);
 }
 
 QString BoardView::preview_text() const
@@ -279,7 +279,8 @@ QString BoardView::preview_text() const
     for (const Square& next : engine_->preview) {
         balls.append(stone_description(next));
     }
-    return program_text(spoken::preview).arg(balls.join(program_text(spoken::preview_separator)));
+    return player_text(spoken::context, spoken::preview)
+        .arg(balls.join(player_text(spoken::context, spoken::preview_separator)));
 }
 
 QRect BoardView::score_area() const
@@ -297,12 +298,13 @@ void BoardView::announce_drop()
     QStringList dropped;
     for (const Square& square : engine_->squares) {
         if (is_just_dropped(square.color)) {
-            dropped.append(program_text(spoken::dropped_ball)
+            dropped.append(player_text(spoken::context, spoken::dropped_ball)
                                .arg(stone_description(square), square_position_name(square)));
         }
     }
     if (!dropped.isEmpty()) {
-        announce(program_text(spoken::dropped).arg(dropped.join(program_text(spoken::ball_separator))));
+        announce(player_text(spoken::context, spoken::dropped)
+                     .arg(dropped.join(player_text(spoken::context, spoken::ball_separator))));
     }
     report_score();
 }
@@ -310,13 +312,15 @@ void BoardView::announce_drop()
 void BoardView::announce_removal()
 {
     const int points = engine_->score_display->get_value() - reported_score_;
-    announce(program_text(spoken::removed).arg(engine_->vanish_queue.count()).arg(points), score_text());
+    announce(player_text(spoken::context, spoken::removed, engine_->vanish_queue.count())
+                 .arg(player_text(spoken::context, spoken::points, points)),
+             score_text());
     report_score();
 }
 
 void BoardView::announce_game_over()
 {
-    announce(program_text(spoken::game_over).arg(engine_->score_display->get_value()));
+    announce(player_text(spoken::context, spoken::game_over, engine_->score_display->get_value()));
 }
 
 void BoardView::announce(const QString& text, const QString& more)
@@ -327,7 +331,7 @@ void BoardView::announce(const QString& text, const QString& more)
     // notification short with the next, as when a drop completes a row.
     QStringList parts{arrival_, text, more};
     parts.removeAll(QString());
-    const QString separator = program_text(spoken::news_separator);
+    const QString separator = player_text(spoken::context, spoken::news_separator);
     const QString told = parts.join(separator);
     arrival_.clear();
     // The same news twice in one moment (the drops of a new game, told again
@@ -363,13 +367,13 @@ void BoardView::after_click(const Square& square)
     }
     const Square* selected = engine_->selected;
     if (selected == &square && selected != selected_before_click_) {
-        announce(program_text(spoken::selected).arg(stone_description(square)));
+        announce(player_text(spoken::context, spoken::selected).arg(stone_description(square)));
     } else if (selected != nullptr && square.color == empty_code) {
         const QString ball = stone_description(*selected);
         if (engine_->busy) {
-            arrival_ = program_text(spoken::arrived).arg(ball, square_position_name(square));
+            arrival_ = player_text(spoken::context, spoken::arrived).arg(ball, square_position_name(square));
         } else {
-            announce(program_text(spoken::no_path).arg(ball, square_position_name(square)));
+            announce(player_text(spoken::context, spoken::no_path).arg(ball, square_position_name(square)));
         }
     }
 }

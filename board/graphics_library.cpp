@@ -3,7 +3,9 @@
 
 #include "graphics_library.h"
 
+#include "library_messages.h"
 #include "png_chunks.h"
+#include "program_text.h"
 #include "resource_file_check.h"
 
 #include <QBuffer>
@@ -26,8 +28,10 @@ constexpr qint64 max_library_file_size = 64 * 1024 * 1024;
 // A picture larger than this on either side is refused before decoding.
 constexpr int max_picture_side = 2048;
 
+// `text`, marked under the context "LibraryMessages", with the library's
+// file for "%1".
 QString sentence(const char* text, const QString& path) {
-    return QString::fromUtf8(text).arg(QDir::toNativeSeparators(path));
+    return player_text(library_messages::context, text).arg(QDir::toNativeSeparators(path));
 }
 
 QString fault_sentence(ResourceFileFault fault, const QString& path) {
@@ -35,11 +39,11 @@ QString fault_sentence(ResourceFileFault fault, const QString& path) {
     case ResourceFileFault::none:
         break;
     case ResourceFileFault::not_a_resource_file:
-        return sentence("The file \"%1\" is not a Lumbra graphics library.", path);
+        return sentence(QT_TRANSLATE_NOOP("LibraryMessages", "The file \"%1\" is not a Lumbra graphics library."), path);
     case ResourceFileFault::truncated:
-        return sentence("The graphics library \"%1\" is damaged (truncated).", path);
+        return sentence(QT_TRANSLATE_NOOP("LibraryMessages", "The graphics library \"%1\" is damaged (truncated)."), path);
     case ResourceFileFault::damaged:
-        return sentence("The graphics library \"%1\" is damaged.", path);
+        return sentence(QT_TRANSLATE_NOOP("LibraryMessages", "The graphics library \"%1\" is damaged."), path);
     }
     return {};
 }
@@ -132,12 +136,12 @@ std::unique_ptr<GraphicsLibrary> GraphicsLibrary::open(const QString& path, QStr
     };
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return fail(sentence("The graphics library \"%1\" cannot be read.", path));
+        return fail(sentence(QT_TRANSLATE_NOOP("LibraryMessages", "The graphics library \"%1\" cannot be read."), path));
     if (file.size() > max_library_file_size)
         return fail(fault_sentence(ResourceFileFault::not_a_resource_file, path));
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError || bytes.size() != file.size())
-        return fail(sentence("The graphics library \"%1\" cannot be read.", path));
+        return fail(sentence(QT_TRANSLATE_NOOP("LibraryMessages", "The graphics library \"%1\" cannot be read."), path));
     if (const auto fault = check_resource_file(bytes); fault != ResourceFileFault::none)
         return fail(fault_sentence(fault, path));
 

@@ -33,9 +33,9 @@ bool refuse(QString* reason, QString why) {
 bool pictures_load(const GraphicsLibrary& library, const QStringList& names, QString* reason) {
     for (const QString& name : names) {
         if (!library.has_picture(name))
-            return refuse(reason, program_text(library_messages::lacks_picture).arg(library_name(library), name));
+            return refuse(reason, player_text(library_messages::context, library_messages::lacks_picture).arg(library_name(library), name));
         if (library.picture(name).isNull())
-            return refuse(reason, program_text(library_messages::damaged_picture).arg(library_name(library), name));
+            return refuse(reason, player_text(library_messages::context, library_messages::damaged_picture).arg(library_name(library), name));
     }
     return pictures_have_their_sizes(library, reason);
 }
@@ -44,7 +44,7 @@ bool pictures_load(const GraphicsLibrary& library, const QStringList& names, QSt
 
 bool pictures_have_their_sizes(const GraphicsLibrary& library, QString* reason) {
     const auto wrong_size = [&](const QString& name, QSize size, QSize expected) {
-        return refuse(reason, program_text(library_messages::wrong_size)
+        return refuse(reason, player_text(library_messages::context, library_messages::wrong_size)
                                   .arg(library_name(library), name, size_text(size), size_text(expected)));
     };
     for (const LibraryPicture& picture : library_pictures()) {

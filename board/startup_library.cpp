@@ -46,7 +46,7 @@ StartupLibrary open_startup_library(const StartupLibraryRequest& request)
     }
     chosen.library = open_usable(request.shipped_file(name));
     if (chosen.library == nullptr) {
-        chosen.missing_text = program_text(missing);
+        chosen.missing_text = player_text(startup_messages::context, missing);
     }
     return chosen;
 }

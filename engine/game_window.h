@@ -12,6 +12,16 @@ struct Square;
 
 enum class MessageIcon { none, stop };
 
+// The engine is plain C++, but lupdate finds the texts a player reads by
+// Qt's mark, so the engine spells the mark as Qt does (an identical
+// definition, should a Qt header come later).
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+
+// The translation context of the texts the engine hands to show_message().
+inline constexpr char message_context[] = "EngineMessages";
+
 // Everything the engine shows, plays or asks for goes through this one
 // interface. The main window implements it; engine tests use a recording fake.
 class GameWindow {
@@ -36,7 +46,9 @@ public:
     // Sound 1 "plop_up", 2 "plop_away", 3 "error"; played without waiting.
     virtual void play_sound(int sound_nr) = 0;
 
-    // A modal message box; returns when the player has closed it.
+    // A modal message box; returns when the player has closed it. The
+    // caption and text are English, marked for translation under
+    // message_context; the window shows them in the player's language.
     virtual void show_message(std::string_view caption, std::string_view text,
                               MessageIcon icon) = 0;
 

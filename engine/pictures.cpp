@@ -129,7 +129,9 @@ std::vector<std::string_view> square_picture_names()
 
 void report_missing_picture(GameWindow& window)
 {
-    window.show_message("Error... sorry...", "Error #1 occured. Please inform the game's author.",
+    //: Caption of the message shown when a picture of the graphics library cannot be shown.
+    window.show_message(QT_TRANSLATE_NOOP("EngineMessages", "Error... sorry..."),
+                        QT_TRANSLATE_NOOP("EngineMessages", "Error #1 occured. Please inform the game's author."),
                         MessageIcon::stop);
 }
 

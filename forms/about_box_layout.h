@@ -12,7 +12,10 @@
 
 namespace lumbra::about_box_layout {
 
-inline constexpr char caption[] = "About Lumbra";
+// The translation context of the texts below (player_text()).
+inline constexpr char context[] = "AboutBox";
+
+inline constexpr char caption[] = QT_TRANSLATE_NOOP("AboutBox", "About Lumbra");
 inline constexpr QSize client_size{497, 316};
 
 inline constexpr QRect panel_rect{8, 0, 209, 161};
@@ -24,7 +27,7 @@ inline constexpr QPoint web_site_pos{232, 128};
 inline constexpr int label_font_pixels = 13;
 
 inline constexpr QRect ok_rect{360, 272, 129, 33};
-inline constexpr char ok_text[] = "OK";
+inline constexpr char ok_text[] = QT_TRANSLATE_NOOP("AboutBox", "OK");
 inline constexpr int ok_font_pixels = 16;
 
 // The dialog opens exactly over the main window's top-left corner.

@@ -57,30 +57,37 @@ inline constexpr std::array<int, 8> zoom_steps{40, 50, 60, 70, 80, 100, 120, 160
 
 // The window's menu, as the player reads it.
 namespace menu {
-inline constexpr char game[] = "&Game";
-inline constexpr char new_game[] = "&New Game";
-inline constexpr char highscores[] = "See &Highscores";
-inline constexpr char quit[] = "&Quit";
-inline constexpr char settings[] = "&Settings";
-inline constexpr char difficult_mode[] = "&Difficult Game Mode";
-inline constexpr char animation_speed[] = "&Animation Speed";
-inline constexpr char normal[] = "&Normal";
-inline constexpr char fast[] = "&Fast";
-inline constexpr char lightning[] = "L&ightning";
-inline constexpr char standard_cursor[] = "Use Standard Mouse Cursor";
-inline constexpr char autosave[] = "Autosave Game";
-inline constexpr char sound_off[] = "Turn &Sound Off";
-inline constexpr char load_graphics[] = "&Load Additional Graphics";
-inline constexpr char view[] = "&View";
-inline constexpr char zoom_in[] = "Zoom &In";
-inline constexpr char zoom_out[] = "Zoom &Out";
-inline constexpr char actual_size[] = "&Actual Size";
-inline constexpr char full_screen[] = "&Full Screen";
-inline constexpr char help[] = "&Help";
-inline constexpr char rules[] = "How to &play";
-inline constexpr char about[] = "&About Lumbra";
+// The translation context of the menu's texts (player_text()).
+inline constexpr char context[] = "MainMenu";
+//: "&" marks the access key (Alt plus the letter). Within one menu (Game; Settings;
+//: Animation Speed; View; Help) and within the menu bar no two items may share a key.
+inline constexpr char game[] = QT_TRANSLATE_NOOP("MainMenu", "&Game");
+inline constexpr char new_game[] = QT_TRANSLATE_NOOP("MainMenu", "&New Game");
+inline constexpr char highscores[] = QT_TRANSLATE_NOOP("MainMenu", "See &Highscores");
+inline constexpr char quit[] = QT_TRANSLATE_NOOP("MainMenu", "&Quit");
+inline constexpr char settings[] = QT_TRANSLATE_NOOP("MainMenu", "&Settings");
+inline constexpr char difficult_mode[] = QT_TRANSLATE_NOOP("MainMenu", "&Difficult Game Mode");
+inline constexpr char animation_speed[] = QT_TRANSLATE_NOOP("MainMenu", "&Animation Speed");
+inline constexpr char normal[] = QT_TRANSLATE_NOOP("MainMenu", "&Normal");
+inline constexpr char fast[] = QT_TRANSLATE_NOOP("MainMenu", "&Fast");
+inline constexpr char lightning[] = QT_TRANSLATE_NOOP("MainMenu", "L&ightning");
+inline constexpr char standard_cursor[] = QT_TRANSLATE_NOOP("MainMenu", "Use Standard Mouse Cursor");
+inline constexpr char autosave[] = QT_TRANSLATE_NOOP("MainMenu", "Autosave Game");
+inline constexpr char sound_off[] = QT_TRANSLATE_NOOP("MainMenu", "Turn &Sound Off");
+inline constexpr char load_graphics[] = QT_TRANSLATE_NOOP("MainMenu", "&Load Additional Graphics");
+inline constexpr char view[] = QT_TRANSLATE_NOOP("MainMenu", "&View");
+inline constexpr char zoom_in[] = QT_TRANSLATE_NOOP("MainMenu", "Zoom &In");
+inline constexpr char zoom_out[] = QT_TRANSLATE_NOOP("MainMenu", "Zoom &Out");
+inline constexpr char actual_size[] = QT_TRANSLATE_NOOP("MainMenu", "&Actual Size");
+inline constexpr char full_screen[] = QT_TRANSLATE_NOOP("MainMenu", "&Full Screen");
+inline constexpr char help[] = QT_TRANSLATE_NOOP("MainMenu", "&Help");
+inline constexpr char rules[] = QT_TRANSLATE_NOOP("MainMenu", "How to &play");
+inline constexpr char about[] = QT_TRANSLATE_NOOP("MainMenu", "&About Lumbra");
 }  // namespace menu
 
-inline constexpr char library_file_filter[] = "Lumbra resource file (*.lgr)";
+// The translation context of the file filter.
+inline constexpr char context[] = "MainWindow";
+//: The file type offered when the player loads a graphics library; keep "(*.lgr)".
+inline constexpr char library_file_filter[] = QT_TRANSLATE_NOOP("MainWindow", "Lumbra resource file (*.lgr)");
 
 }  // namespace lumbra::main_window_layout

@@ -11,6 +11,9 @@
 
 namespace lumbra::name_enter_form {
 
+// The translation context of the texts below (player_text()).
+inline constexpr char context[] = "NameEntry";
+
 // Client area with all three edits showing.
 inline constexpr QSize client_size{369, 241};
 
@@ -31,25 +34,29 @@ inline constexpr QRect edit3_rect{8, 128, 249, 21};
 
 inline constexpr char label_font[] = "MS Sans Serif";
 inline constexpr int label_font_pixels = 13;
-inline constexpr char okbtn_caption[] = "OK";
+inline constexpr char okbtn_caption[] = QT_TRANSLATE_NOOP("NameEntry", "OK");
 
 // Where the dialog opens, from the main window's top-left corner.
 inline constexpr QPoint offset_from_main_window{-20, 40};
 
 // Asking for a name for the hall of fame: only the two labels, Edit1 and the
 // "OK" button show.
-inline constexpr char hall_of_fame_caption[] = "Please enter your full name or a nickname";
-inline constexpr char hall_of_fame_label1[] = "Congratulations! You made it into the hall of Fame!";
-inline constexpr char hall_of_fame_label2[] = "Please enter Your full name...";
+//: Window title of the name question; the dialog is 369 pixels wide.
+inline constexpr char hall_of_fame_caption[] = QT_TRANSLATE_NOOP("NameEntry", "Please enter your full name or a nickname");
+inline constexpr char hall_of_fame_label1[] = QT_TRANSLATE_NOOP("NameEntry", "Congratulations! You made it into the hall of Fame!");
+inline constexpr char hall_of_fame_label2[] = QT_TRANSLATE_NOOP("NameEntry", "Please enter Your full name...");
 inline constexpr int hall_of_fame_window_height = 134;
 
 // Asking for what a score mail needs: Edit1 hidden, the address in Edit2 and
 // the country in Edit3; why an address cannot be taken shows below them.
-inline constexpr char posting_caption[] = "Posting Your Highscores To The Internet";
-inline constexpr char posting_label1[] = "Lumbra needs some additional information to post";
-inline constexpr char posting_label2[] = "your highscores";
-inline constexpr char posting_label3[] = "What's your e-mail adress?";
-inline constexpr char posting_label4[] = "Where are you from (Country)?";
+inline constexpr char posting_caption[] = QT_TRANSLATE_NOOP("NameEntry", "Posting Your Highscores To The Internet");
+//: This and "your highscores" are one sentence broken over two labels of 13-pixel text,
+//: each at most 353 pixels wide.
+inline constexpr char posting_label1[] = QT_TRANSLATE_NOOP("NameEntry", "Lumbra needs some additional information to post");
+inline constexpr char posting_label2[] = QT_TRANSLATE_NOOP("NameEntry", "your highscores");
+//: Above the e-mail field. The misspelling is the English original's; translate normally.
+inline constexpr char posting_label3[] = QT_TRANSLATE_NOOP("NameEntry", "What's your e-mail adress?");
+inline constexpr char posting_label4[] = QT_TRANSLATE_NOOP("NameEntry", "Where are you from (Country)?");
 inline constexpr QRect problem_rect{8, 156, 353, 64};
 
 }  // namespace lumbra::name_enter_form

@@ -28,8 +28,8 @@ bool enter_hall_of_fame(int score, Tname_enter& name_dialog, THighscores& highsc
         entered();
     if (!hall.save())
         QMessageBox::warning(name_dialog.parentWidget(),
-                             program_text(hall_of_fame_messages::caption),
-                             program_text(hall_of_fame_messages::entry_not_saved));
+                             player_text(hall_of_fame_messages::context, hall_of_fame_messages::caption),
+                             player_text(hall_of_fame_messages::context, hall_of_fame_messages::entry_not_saved));
     highscores.show_highscores();
     return true;
 }

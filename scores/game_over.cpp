@@ -71,7 +71,7 @@ QPixmap built_in_logo(qreal device_pixel_ratio)
 Tgame_over::Tgame_over(QWidget* parent)
     : QDialog(parent),
       go_logo_(new QLabel(this)),
-      OKBtn_(new QPushButton(QString::fromLatin1(layout::ok_text), this))
+      OKBtn_(new QPushButton(player_text(layout::context, layout::ok_text), this))
 {
     setWindowTitle(QString::fromLatin1(layout::caption));
     setFont(dialog_font::dialogs());
@@ -105,11 +105,10 @@ bool Tgame_over::set_logo(const QPixmap& logo)
 void Tgame_over::tell_final_score(int score, bool enters)
 {
     namespace spoken = spoken_texts;
-    setAccessibleName(program_text(spoken::game_over_title));
-    setAccessibleDescription(program_text(spoken::game_over_text)
-                                 .arg(score)
-                                 .arg(program_text(enters ? spoken::earns_hall_of_fame
-                                                          : spoken::misses_hall_of_fame)));
+    setAccessibleName(player_text(spoken::context, spoken::game_over_title));
+    setAccessibleDescription(
+        player_text(spoken::context, spoken::game_over_text, score)
+            .arg(player_text(spoken::context, enters ? spoken::earns_hall_of_fame : spoken::misses_hall_of_fame)));
 }
 
 void Tgame_over::reposition(const QPoint& top_left)

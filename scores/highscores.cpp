@@ -13,6 +13,7 @@
 #include "highscores_form.h"
 #include "keyboard_focus_frame.h"
 #include "name_enter.h"
+#include "program_text.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -29,7 +30,7 @@ QLabel* make_heading(QWidget* parent, const char* object_name, const char* text,
                      const QRect& rect)
 {
     auto* label = placed_control<QLabel>(parent, object_name, rect);
-    label->setText(QString::fromLatin1(text));
+    label->setText(player_text(form::context, text));
     label->setFont(dialog_font::designed(form::dialog_font, form::heading_font_pixels));
     set_black_text(label, QPalette::WindowText);
     // The substituted font may be wider than the one the layout was made for:
@@ -49,7 +50,7 @@ QPlainTextEdit* make_list(QFrame* panel, const char* object_name, const QRect& r
                           const char* accessible_name)
 {
     auto* list = placed_control<QPlainTextEdit>(panel, object_name, rect);
-    list->setAccessibleName(QString::fromLatin1(accessible_name));
+    list->setAccessibleName(player_text(form::context, accessible_name));
     list->setReadOnly(true);
     list->setLineWrapMode(QPlainTextEdit::NoWrap);
     list->setFont(dialog_font::designed(form::list_font, form::list_font_pixels));
@@ -62,7 +63,7 @@ QPushButton* make_button(QWidget* parent, const char* object_name, const char* c
                          const QRect& rect)
 {
     auto* button = placed_control<QPushButton>(parent, object_name, rect);
-    button->setText(QString::fromLatin1(caption));
+    button->setText(player_text(form::context, caption));
     return button;
 }
 
@@ -77,7 +78,7 @@ THighscores::THighscores(QWidget* main_window, bool regular_mode)
 {
     LUMBRA_ASSERT(main_window != nullptr);
     setObjectName(QStringLiteral("highscores"));
-    setWindowTitle(QString::fromLatin1(form::design_caption));
+    setWindowTitle(player_text(form::context, form::design_caption));
     setFont(dialog_font::designed(form::dialog_font, form::dialog_font_pixels));
     setFixedSize(form::client_size);
 
@@ -92,8 +93,7 @@ THighscores::THighscores(QWidget* main_window, bool regular_mode)
                               form::post_button_rect);
     Panel2 = make_panel(this, "Panel2", form::panel2_rect);
     Display = make_list(Panel2, "Display", form::display_rect, form::display_accessible_name);
-    for (const char* line : form::display_intro)
-        Display->appendPlainText(QString::fromLatin1(line));
+    Display->setPlainText(player_text(form::context, form::display_intro));
     // Tab reads the two lists left to right, then the buttons below them.
     setTabOrder(Memo1, Display);
     setTabOrder(Display, okbtn);
@@ -168,24 +168,24 @@ void THighscores::post_ended(PostEnd end)
         const char* caption;
         QString text;
     };
-    const QString posted = QString::fromLatin1(form::posted_text);
+    const QString posted = player_text(form::context, form::posted_text);
     const Message message = [&]() -> Message {
         switch (end) {
         case PostEnd::posted:
             return {QMessageBox::NoIcon, form::posted_caption, posted};
         case PostEnd::posted_not_recorded:
             return {QMessageBox::NoIcon, form::posted_caption,
-                    posted + QStringLiteral(". ") + QString::fromLatin1(form::posted_not_recorded_text)};
+                    posted + QStringLiteral(". ") + player_text(form::context, form::posted_not_recorded_text)};
         case PostEnd::posted_already:
-            return {QMessageBox::NoIcon, form::posted_caption, QString::fromLatin1(form::posted_already_text)};
+            return {QMessageBox::NoIcon, form::posted_caption, player_text(form::context, form::posted_already_text)};
         case PostEnd::address_needs_smtputf8:
-            return {QMessageBox::Critical, form::post_failed_caption, QString::fromLatin1(form::address_refused_text)};
+            return {QMessageBox::Critical, form::post_failed_caption, player_text(form::context, form::address_refused_text)};
         case PostEnd::failed:
             break;
         }
-        return {QMessageBox::Critical, form::post_failed_caption, QString::fromLatin1(form::post_failed_text)};
+        return {QMessageBox::Critical, form::post_failed_caption, player_text(form::context, form::post_failed_text)};
     }();
-    tell(message.icon, QString::fromLatin1(message.caption), message.text);
+    tell(message.icon, player_text(form::context, message.caption), message.text);
 }
 
 void THighscores::tell(QMessageBox::Icon icon, const QString& caption, const QString& text)
@@ -206,8 +206,7 @@ void THighscores::showEvent(QShowEvent* event)
 void THighscores::FormShow()
 {
     place_beside(*this, *main_window_, form::offset_from_main_window);
-    setWindowTitle(QString::fromLatin1(hall_.regular_mode() ? form::regular_caption
-                                                     : form::difficult_caption));
+    setWindowTitle(player_text(form::context, hall_.regular_mode() ? form::regular_caption : form::difficult_caption));
     Memo1->setPlainText(hall_.lines().join(QLatin1Char('\n')));
     exchange_->refresh(hall_.lines(), hall_.regular_mode());
 }
@@ -216,8 +215,8 @@ void THighscores::show_internet_state()
 {
     if (const std::optional<QStringList>& list = exchange_->internet_list())
         Display->setPlainText(list->join(QLatin1Char('\n')));
-    post_button->setText(QString::fromLatin1(exchange_->page_held() ? form::post_button_post_caption
-                                                                      : form::post_button_fetch_caption));
+    post_button->setText(player_text(form::context, exchange_->page_held() ? form::post_button_post_caption
+                                                                         : form::post_button_fetch_caption));
     post_button->setEnabled(exchange_->can_act());
 }
 

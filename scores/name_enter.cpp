@@ -10,6 +10,7 @@
 #include "form_controls.h"
 #include "name_enter_form.h"
 #include "one_line.h"
+#include "program_text.h"
 #include "score_mail.h"
 
 #include <QLabel>
@@ -59,7 +60,7 @@ Tname_enter::Tname_enter(QWidget* main_window)
     Label2 = make_label(this, "Label2", form::label2_pos);
     Edit1 = placed_control<QLineEdit>(this, "Edit1", form::edit1_rect);
     okbtn = placed_control<QPushButton>(this, "okbtn", form::okbtn_rect);
-    okbtn->setText(QString::fromLatin1(form::okbtn_caption));
+    okbtn->setText(player_text(form::context, form::okbtn_caption));
     okbtn->setDefault(true);
     Label3 = make_label(this, "Label3", form::label3_pos);
     Edit2 = placed_control<QLineEdit>(this, "Edit2", form::edit2_rect);
@@ -81,9 +82,9 @@ Tname_enter::Tname_enter(QWidget* main_window)
 
 std::optional<QString> Tname_enter::ask_for_name()
 {
-    setWindowTitle(QString::fromLatin1(form::hall_of_fame_caption));
-    Label1->setText(QString::fromLatin1(form::hall_of_fame_label1));
-    Label2->setText(QString::fromLatin1(form::hall_of_fame_label2));
+    setWindowTitle(player_text(form::context, form::hall_of_fame_caption));
+    Label1->setText(player_text(form::context, form::hall_of_fame_label1));
+    Label2->setText(player_text(form::context, form::hall_of_fame_label2));
     set_address_and_country_shown(false);
     set_window_height(form::hall_of_fame_window_height);
     asking_address_ = false;
@@ -96,11 +97,11 @@ std::optional<QString> Tname_enter::ask_for_name()
 
 std::optional<PostingAnswers> Tname_enter::ask_address_and_country()
 {
-    setWindowTitle(QString::fromLatin1(form::posting_caption));
-    Label1->setText(QString::fromLatin1(form::posting_label1));
-    Label2->setText(QString::fromLatin1(form::posting_label2));
-    Label3->setText(QString::fromLatin1(form::posting_label3));
-    Label4->setText(QString::fromLatin1(form::posting_label4));
+    setWindowTitle(player_text(form::context, form::posting_caption));
+    Label1->setText(player_text(form::context, form::posting_label1));
+    Label2->setText(player_text(form::context, form::posting_label2));
+    Label3->setText(player_text(form::context, form::posting_label3));
+    Label4->setText(player_text(form::context, form::posting_label4));
     set_window_height(form::full_window_height);
     // A filled, hidden Edit1 lets the enable rule wait for the address and
     // the country only; the name typed there comes back afterwards.

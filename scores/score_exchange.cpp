@@ -7,10 +7,16 @@
 #include "score_mail.h"
 #include "score_page_fetcher.h"
 
+#include <QCoreApplication>
+
 namespace lumbra {
 namespace {
 
-const QString unreadable_page_text = QStringLiteral("The high-score page could not be read.");
+// What the internet list shows for a page that holds no score table.
+QString unreadable_page_text()
+{
+    return QCoreApplication::translate("Highscores", "The high-score page could not be read.");
+}
 
 // The names the fetched pages are kept under, one per mode.
 QString page_file_name(bool regular_mode)
@@ -94,7 +100,7 @@ void ScoreExchange::fetched(const PageFetchResult& result)
         if (result.outcome == PageFetchResult::Outcome::failed)
             internet_list_ = fetch_failure_lines();
         else if (result.outcome == PageFetchResult::Outcome::too_large)
-            internet_list_ = QStringList{unreadable_page_text};
+            internet_list_ = QStringList{unreadable_page_text()};
         else if (!result.page_lines.isEmpty()) {
             page_.hold(regular_mode_, result.page_lines);
             evaluate();
@@ -113,7 +119,7 @@ void ScoreExchange::evaluate()
         // Not a score table (too short, or points that are no numbers): it is
         // dropped, and the button offers to fetch it again.
         page_.drop();
-        internet_list_ = QStringList{unreadable_page_text};
+        internet_list_ = QStringList{unreadable_page_text()};
         return;
     }
     internet_list_ = evaluation_->table_lines;

@@ -6,6 +6,7 @@
 #include "lumbra_config.h"
 #include "one_line.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -78,20 +79,26 @@ QString address_problem(const QString& address)
     const QString name = address.left(at);
     const QString domain = address.mid(at + 1);
     if (at <= 0 || domain.isEmpty())
-        return QStringLiteral("An e-mail address needs a name, \"@\" and a domain, as in name@example.org.");
+        //: Shown under the e-mail field of the posting question (353 pixels, up to four
+        //: lines of 13-pixel text).
+        return QCoreApplication::translate("NameEntry",
+                                           "An e-mail address needs a name, \"@\" and a domain, as in name@example.org.");
     // Letters of any script are welcome; what would end or split the address
     // in the relay's commands is not.
     static const QRegularExpression name_part(QStringLiteral(
         "^[^\\x00-\\x20\\x7F\"(),:;<>@\\[\\\\\\].]+(\\.[^\\x00-\\x20\\x7F\"(),:;<>@\\[\\\\\\].]+)*$"));
     if (!name_part.match(name).hasMatch() || std::any_of(name.cbegin(), name.cend(), breaks_line))
-        return QStringLiteral("The part before \"@\" cannot hold blanks, brackets, quotes or two dots in a row.");
+        return QCoreApplication::translate(
+            "NameEntry", "The part before \"@\" cannot hold blanks, brackets, quotes or two dots in a row.");
     static const QRegularExpression host_name(
         QStringLiteral("^[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?(\\.[A-Za-z0-9]([A-Za-z0-9-]{0,61}[A-Za-z0-9])?)*$"));
     const QString ascii_domain = QString::fromLatin1(QUrl::toAce(domain));
     if (ascii_domain.isEmpty() || !host_name.match(ascii_domain).hasMatch())
-        return QStringLiteral("\"%1\" after \"@\" is not a domain a mail can go to.").arg(domain.left(60));
+        //: %1 what the player typed after the "@".
+        return QCoreApplication::translate("NameEntry", "\"%1\" after \"@\" is not a domain a mail can go to.")
+            .arg(domain.left(60));
     if (envelope_address(address).toUtf8().size() > longest_address)
-        return QStringLiteral("The address is longer than a mail allows.");
+        return QCoreApplication::translate("NameEntry", "The address is longer than a mail allows.");
     return QString();
 }
 
@@ -109,7 +116,9 @@ QString country_problem(const QString& country)
     const bool one_line = std::none_of(country.cbegin(), country.cend(), breaks_line);
     if (one_line && !country.isEmpty() && country.size() <= longest_country)
         return QString();
-    return QStringLiteral("Please type your country on one line, in at most %1 characters.").arg(longest_country);
+    //: Shown under the country field. %n the most characters a country may have.
+    return QCoreApplication::translate("NameEntry", "Please type your country on one line, in at most %n characters.",
+                                       nullptr, longest_country);
 }
 
 }  // namespace lumbra

@@ -5,6 +5,7 @@
 
 #include "received_text.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -20,10 +21,14 @@ namespace lumbra {
 
 QStringList fetch_failure_lines()
 {
-    return {QStringLiteral("Highscore retrieval failed, please check your"),
-            QStringLiteral("connection to the Internet and try again."),
-            QStringLiteral("If that does not help, You might have to restart"),
-            QStringLiteral("Lumbra after getting online.")};
+    //: Four lines in the list of internet high scores when the page could not be fetched,
+    //: each at most about 290 pixels wide in a 15-pixel serif face (about 45 characters).
+    return QCoreApplication::translate("Highscores",
+                                       "Highscore retrieval failed, please check your\n"
+                                       "connection to the Internet and try again.\n"
+                                       "If that does not help, You might have to restart\n"
+                                       "Lumbra after getting online.")
+        .split(QLatin1Char('\n'));
 }
 
 ScorePageFetcher::ScorePageFetcher(QObject* parent)

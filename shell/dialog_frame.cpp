@@ -9,13 +9,13 @@
 
 namespace lumbra {
 
-void add_text_lines(QWidget& parent, QPoint first, int step, std::span<const char* const> lines)
+void add_text_lines(QWidget& parent, QPoint first, int step, const QString& text)
 {
     QPoint pos = first;
     int number = 1;
-    for (const char* line : lines) {
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
         const QByteArray name = "Label" + QByteArray::number(number++);
-        placed_label(&parent, name.constData(), pos, program_text(line));
+        placed_label(&parent, name.constData(), pos, line);
         pos.ry() += step;
     }
 }

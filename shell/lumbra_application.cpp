@@ -27,7 +27,7 @@ void show_current_failure()
     } catch (const std::exception& error) {
         show_error(QString::fromUtf8(error.what()));
     } catch (...) {
-        show_error(QStringLiteral("An unexpected error occurred."));
+        show_error(QCoreApplication::translate("Application", "An unexpected error occurred."));
     }
 }
 

@@ -19,6 +19,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
 #include "about_box_layout.h"
@@ -77,7 +78,7 @@ QIcon built_in_icon()
 QString standard_library_dialog(QWidget* parent, const QString& last_choice)
 {
     const QString chosen = QFileDialog::getOpenFileName(
-        parent, QString(), last_choice, program_text(layout::library_file_filter));
+        parent, QString(), last_choice, player_text(layout::context, layout::library_file_filter));
     return chosen.isEmpty() ? last_choice : chosen;
 }
 
@@ -126,42 +127,42 @@ TForm1::~TForm1() = default;
 void TForm1::build_menu()
 {
     namespace m = layout::menu;
-    QMenu* game = menuBar()->addMenu(program_text(m::game));
-    menu_.New = game->addAction(program_text(m::new_game), this, &TForm1::reset);
-    menu_.Highs = game->addAction(program_text(m::highscores), this, &TForm1::HighsClick);
-    menu_.Quit = game->addAction(program_text(m::quit), this, &TForm1::exit);
+    QMenu* game = menuBar()->addMenu(player_text(m::context, m::game));
+    menu_.New = game->addAction(player_text(m::context, m::new_game), this, &TForm1::reset);
+    menu_.Highs = game->addAction(player_text(m::context, m::highscores), this, &TForm1::HighsClick);
+    menu_.Quit = game->addAction(player_text(m::context, m::quit), this, &TForm1::exit);
     // The usual shortcuts, beside the access keys the menu already has.
     menu_.New->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     menu_.Highs->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     menu_.Quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    QMenu* settings = menuBar()->addMenu(program_text(m::settings));
-    menu_.beginner_mode1 = settings->addAction(program_text(m::difficult_mode), this, &TForm1::toggle_beginner_mode);
+    QMenu* settings = menuBar()->addMenu(player_text(m::context, m::settings));
+    menu_.beginner_mode1 = settings->addAction(player_text(m::context, m::difficult_mode), this, &TForm1::toggle_beginner_mode);
     menu_.beginner_mode1->setCheckable(true);
-    QMenu* speed = settings->addMenu(program_text(m::animation_speed));
+    QMenu* speed = settings->addMenu(player_text(m::context, m::animation_speed));
     auto* speeds = new QActionGroup(this);
-    menu_.Normal1 = speed->addAction(program_text(m::normal), this, &TForm1::Normal1Click);
-    menu_.Fast1 = speed->addAction(program_text(m::fast), this, &TForm1::Fast1Click);
-    menu_.Lightning1 = speed->addAction(program_text(m::lightning), this, &TForm1::Lightning1Click);
+    menu_.Normal1 = speed->addAction(player_text(m::context, m::normal), this, &TForm1::Normal1Click);
+    menu_.Fast1 = speed->addAction(player_text(m::context, m::fast), this, &TForm1::Fast1Click);
+    menu_.Lightning1 = speed->addAction(player_text(m::context, m::lightning), this, &TForm1::Lightning1Click);
     for (QAction* item : {menu_.Normal1, menu_.Fast1, menu_.Lightning1}) {
         item->setCheckable(true);
         speeds->addAction(item);
     }
-    menu_.CursorSetting = settings->addAction(program_text(m::standard_cursor), this, &TForm1::CursorSettingClick);
+    menu_.CursorSetting = settings->addAction(player_text(m::context, m::standard_cursor), this, &TForm1::CursorSettingClick);
     menu_.CursorSetting->setCheckable(true);
-    menu_.AutosaveGame = settings->addAction(program_text(m::autosave), this, &TForm1::AutosaveGameClick);
+    menu_.AutosaveGame = settings->addAction(player_text(m::context, m::autosave), this, &TForm1::AutosaveGameClick);
     menu_.AutosaveGame->setCheckable(true);
-    menu_.Turn_Off_Sound1 = settings->addAction(program_text(m::sound_off), this, &TForm1::Turn_Off_Sound1Click);
+    menu_.Turn_Off_Sound1 = settings->addAction(player_text(m::context, m::sound_off), this, &TForm1::Turn_Off_Sound1Click);
     menu_.Turn_Off_Sound1->setCheckable(true);
     menu_.LoadAdditionalGraphics1 =
-        settings->addAction(program_text(m::load_graphics), this, &TForm1::LoadAdditionalGraphics1Click);
+        settings->addAction(player_text(m::context, m::load_graphics), this, &TForm1::LoadAdditionalGraphics1Click);
 
-    QMenu* view = menuBar()->addMenu(program_text(m::view));
-    menu_.zoom_in = view->addAction(program_text(m::zoom_in), this, &TForm1::zoom_in);
-    menu_.zoom_out = view->addAction(program_text(m::zoom_out), this, &TForm1::zoom_out);
-    menu_.actual_size = view->addAction(program_text(m::actual_size), this, &TForm1::actual_size);
+    QMenu* view = menuBar()->addMenu(player_text(m::context, m::view));
+    menu_.zoom_in = view->addAction(player_text(m::context, m::zoom_in), this, &TForm1::zoom_in);
+    menu_.zoom_out = view->addAction(player_text(m::context, m::zoom_out), this, &TForm1::zoom_out);
+    menu_.actual_size = view->addAction(player_text(m::context, m::actual_size), this, &TForm1::actual_size);
     view->addSeparator();
-    menu_.full_screen = view->addAction(program_text(m::full_screen), this, &TForm1::toggle_full_screen);
+    menu_.full_screen = view->addAction(player_text(m::context, m::full_screen), this, &TForm1::toggle_full_screen);
     menu_.full_screen->setCheckable(true);
     // As web browsers take them: the menu shows the first of each.
     menu_.zoom_in->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal),
@@ -172,10 +173,10 @@ void TForm1::build_menu()
         {QKeySequence(Qt::CTRL | Qt::Key_0), QKeySequence(Qt::ControlModifier | Qt::KeypadModifier | Qt::Key_0)});
     menu_.full_screen->setShortcut(QKeySequence(Qt::Key_F11));
 
-    QMenu* help = menuBar()->addMenu(program_text(m::help));
-    menu_.Rules = help->addAction(program_text(m::rules), this, &TForm1::RulesClick);
+    QMenu* help = menuBar()->addMenu(player_text(m::context, m::help));
+    menu_.Rules = help->addAction(player_text(m::context, m::rules), this, &TForm1::RulesClick);
     menu_.Rules->setShortcut(QKeySequence(Qt::Key_F1));
-    menu_.About = help->addAction(program_text(m::about), this, &TForm1::AboutClick);
+    menu_.About = help->addAction(player_text(m::context, m::about), this, &TForm1::AboutClick);
 }
 
 bool TForm1::init()
@@ -339,8 +340,8 @@ void TForm1::save_hall_of_fame()
     if (dialogs_.highscores == nullptr || dialogs_.highscores->hall_of_fame().save()) {
         return;
     }
-    QMessageBox::warning(this, program_text(hall_of_fame_messages::caption),
-                         program_text(hall_of_fame_messages::closing_save_failed));
+    QMessageBox::warning(this, player_text(hall_of_fame_messages::context, hall_of_fame_messages::caption),
+                         player_text(hall_of_fame_messages::context, hall_of_fame_messages::closing_save_failed));
 }
 
 void TForm1::shutdown()
@@ -433,7 +434,7 @@ bool TForm1::load_graphics()
         settings_.set_flag(SettingsStore::depth_warning, *chosen.warn_again);
     }
     if (chosen.library == nullptr) {
-        QMessageBox missing(QMessageBox::Critical, program_text(startup_messages::resources_caption),
+        QMessageBox missing(QMessageBox::Critical, player_text(startup_messages::context, startup_messages::resources_caption),
                             chosen.missing_text, QMessageBox::Ok);
         show_start_up_dialog(missing);
         return false;
@@ -461,13 +462,13 @@ void TForm1::LoadAdditionalGraphics1Click()
     std::unique_ptr<GraphicsLibrary> library = GraphicsLibrary::open(last_library_choice_);
     QString refusal;
     if (library == nullptr) {
-        refusal = program_text(library_messages::not_a_library)
+        refusal = player_text(library_messages::context, library_messages::not_a_library)
                       .arg(QDir::toNativeSeparators(last_library_choice_));
     } else {
         usable_as_additional(*library, &refusal);
     }
     if (!refusal.isEmpty()) {
-        QMessageBox::warning(this, program_text(library_messages::refused_caption), refusal);
+        QMessageBox::warning(this, player_text(library_messages::context, library_messages::refused_caption), refusal);
         return;
     }
     use_library(std::move(library));
@@ -531,7 +532,8 @@ void TForm1::play_sound(int sound_nr)
 void TForm1::show_message(std::string_view caption, std::string_view message, MessageIcon icon)
 {
     QMessageBox box(icon == MessageIcon::stop ? QMessageBox::Critical : QMessageBox::NoIcon,
-                    program_text(caption), program_text(message), QMessageBox::Ok, this);
+                    player_text(message_context, std::string(caption).c_str()),
+                    player_text(message_context, std::string(message).c_str()), QMessageBox::Ok, this);
     // A missing picture may be told while the game is still being built.
     if (!running_) {
         show_start_up_dialog(box);
@@ -673,7 +675,7 @@ void TForm1::RulesClick()
 
 void TForm1::AboutClick()
 {
-    about_box_->setWindowTitle(program_text(about_box_layout::caption));
+    about_box_->setWindowTitle(player_text(about_box_layout::context, about_box_layout::caption));
     about_box_->exec();
 }
 

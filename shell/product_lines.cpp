@@ -12,22 +12,22 @@ namespace lumbra {
 QString product_line(const QString& version_text)
 {
     return program_text(product_texts::product_prefix) + version_text +
-           program_text(product_texts::attribution);
+           player_text(product_texts::context, product_texts::attribution);
 }
 
 QString product_name_line()
 {
-    return program_text(product_texts::product_name) + program_text(product_texts::attribution);
+    return program_text(product_texts::product_name) + player_text(product_texts::context, product_texts::attribution);
 }
 
 QString contact_line()
 {
-    return program_text(product_texts::contact_prefix) + QString::fromUtf8(config::contact_address);
+    return player_text(product_texts::context, product_texts::contact_prefix) + QString::fromUtf8(config::contact_address);
 }
 
 QString web_site_line()
 {
-    return program_text(product_texts::web_site_prefix) + QString::fromUtf8(config::web_site);
+    return player_text(product_texts::context, product_texts::web_site_prefix) + QString::fromUtf8(config::web_site);
 }
 
 }  // namespace lumbra

@@ -34,7 +34,7 @@ Tabout_box::Tabout_box(QWidget* main_window, QString version_text,
 {
     LUMBRA_ASSERT(main_window != nullptr);
     setObjectName(QStringLiteral("about_box"));
-    setWindowTitle(program_text(layout::caption));
+    setWindowTitle(player_text(layout::context, layout::caption));
     setFont(dialog_font::designed(dialog_font::ms_sans_serif, layout::label_font_pixels));
 
     Panel1 = placed_control<QFrame>(this, "Panel1", layout::panel_rect);
@@ -48,7 +48,7 @@ Tabout_box::Tabout_box(QWidget* main_window, QString version_text,
     Label3 = placed_label(this, "Label3", layout::contact_pos, contact_line());
     Label4 = placed_label(this, "Label4", layout::web_site_pos, web_site_line());
 
-    BitBtn1 = placed_button(this, "BitBtn1", layout::ok_rect, program_text(layout::ok_text));
+    BitBtn1 = placed_button(this, "BitBtn1", layout::ok_rect, player_text(layout::context, layout::ok_text));
     BitBtn1->setFont(dialog_font::designed(dialog_font::ms_sans_serif, layout::ok_font_pixels));
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, [this] { done(1); });

@@ -23,14 +23,14 @@ namespace layout = autosave_notify_layout;
 Tautosave_notify1::Tautosave_notify1(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("autosave_notify1"));
-    setWindowTitle(program_text(layout::caption));
+    setWindowTitle(player_text(layout::context, layout::caption));
     setFont(dialog_font::dialogs());
 
-    Label1 = placed_label(this, "Label1", layout::label1_pos, program_text(layout::label1_text));
-    Label2 = placed_label(this, "Label2", layout::label2_pos, program_text(layout::label2_text));
+    Label1 = placed_label(this, "Label1", layout::label1_pos, player_text(layout::context, layout::label1_text));
+    Label2 = placed_label(this, "Label2", layout::label2_pos, player_text(layout::context, layout::label2_text));
     CheckBox1 = placed_control<QCheckBox>(this, "CheckBox1", layout::check_box_rect);
-    CheckBox1->setText(program_text(layout::check_box_text));
-    Button1 = placed_button(this, "Button1", layout::ok_rect, program_text(layout::ok_text));
+    CheckBox1->setText(player_text(layout::context, layout::check_box_text));
+    Button1 = placed_button(this, "Button1", layout::ok_rect, player_text(layout::context, layout::ok_text));
     Button1->setDefault(true);
     // Opens on "OK", which looks the default, rather than on a check box
     // whose focus shows only once Tab has moved it.

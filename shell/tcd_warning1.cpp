@@ -19,13 +19,14 @@ namespace layout = cd_warning_layout;
 Tcd_warning1::Tcd_warning1(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("cd_warning1"));
-    setWindowTitle(program_text(layout::caption));
+    setWindowTitle(player_text(layout::context, layout::caption));
     setFont(dialog_font::dialogs());
-    add_text_lines(*this, layout::first_line_pos, layout::line_step, layout::text_lines);
+    add_text_lines(*this, layout::first_line_pos, layout::line_step,
+                   player_text(layout::context, layout::text_lines));
 
     never_again_ = placed_control<QCheckBox>(this, "CheckBox1", layout::never_again_rect);
-    never_again_->setText(program_text(layout::never_again_text));
-    auto* ok = placed_button(this, "OKBtn", layout::ok_rect, program_text(layout::ok_text));
+    never_again_->setText(player_text(layout::context, layout::never_again_text));
+    auto* ok = placed_button(this, "OKBtn", layout::ok_rect, player_text(layout::context, layout::ok_text));
     ok->setDefault(true);
     // Opens on "OK", which looks the default, rather than on a check box
     // whose focus shows only once Tab has moved it.

@@ -26,16 +26,16 @@ TConfirm1::TConfirm1(QWidget* main_window) : QDialog(main_window), main_window_(
 {
     LUMBRA_ASSERT(main_window != nullptr);
     setObjectName(QStringLiteral("Confirm1"));
-    setWindowTitle(program_text(layout::caption));
+    setWindowTitle(player_text(layout::context, layout::caption));
     setFont(dialog_font::dialogs());
 
-    Label1 = placed_label(this, "Label1", layout::label1_pos, program_text(layout::label1_text));
-    Label2 = placed_label(this, "Label2", layout::label2_pos, program_text(layout::label2_text));
+    Label1 = placed_label(this, "Label1", layout::label1_pos, player_text(layout::context, layout::label1_text));
+    Label2 = placed_label(this, "Label2", layout::label2_pos, player_text(layout::context, layout::label2_text));
     const QFont button_font =
         dialog_font::designed(dialog_font::ms_sans_serif, layout::button_font_pixels);
-    Button1 = placed_button(this, "Button1", layout::yes_rect, program_text(layout::yes_text));
+    Button1 = placed_button(this, "Button1", layout::yes_rect, player_text(layout::context, layout::yes_text));
     Button1->setFont(button_font);
-    Button2 = placed_button(this, "Button2", layout::no_rect, program_text(layout::no_text));
+    Button2 = placed_button(this, "Button2", layout::no_rect, player_text(layout::context, layout::no_text));
     Button2->setFont(button_font);
 
     connect(Button1, &QPushButton::clicked, this, &TConfirm1::Button1Click);

@@ -32,9 +32,7 @@ QStringList rules_with_product_lines(const QString& version_text)
 {
     const QString blank = program_text(layout::blank_line);
     QStringList lines{blank, product_line(version_text)};
-    for (const char* line : layout::rules_text) {
-        lines.append(program_text(line));
-    }
+    lines << player_text(layout::context, layout::rules_text).split(QLatin1Char('\n'));
     lines << blank << web_site_line() << blank << product_name_line() << contact_line() << blank;
     return lines;
 }
@@ -46,7 +44,7 @@ Thelp_box::Thelp_box(QWidget* main_window, const QString& version_text, QString 
 {
     LUMBRA_ASSERT(main_window != nullptr);
     setObjectName(QStringLiteral("help_box"));
-    setWindowTitle(program_text(layout::caption));
+    setWindowTitle(player_text(layout::context, layout::caption));
     setFont(dialog_font::dialogs());
 
     // The text fills the frame and scrolls itself, up and down only: its
@@ -71,8 +69,8 @@ Thelp_box::Thelp_box(QWidget* main_window, const QString& version_text, QString 
     ScrollBox1->setWidget(Memo1);
 
     Button1 = placed_button(this, "Button1", layout::manual_button_rect,
-                            program_text(layout::manual_button_text));
-    okbutton = placed_button(this, "okbutton", layout::ok_rect, program_text(layout::ok_text));
+                            player_text(layout::context, layout::manual_button_text));
+    okbutton = placed_button(this, "okbutton", layout::ok_rect, player_text(layout::context, layout::ok_text));
     okbutton->setDefault(true);
 
     connect(Button1, &QPushButton::clicked, this, &Thelp_box::Button1Click);

@@ -27,14 +27,15 @@ Tload_libraries::Tload_libraries(QWidget* parent, std::function<int()> color_dep
     : QDialog(parent), color_depth_(std::move(color_depth))
 {
     setObjectName(QStringLiteral("load_libraries"));
-    setWindowTitle(program_text(layout::caption));
+    setWindowTitle(player_text(layout::context, layout::caption));
     setFont(dialog_font::dialogs());
-    add_text_lines(*this, layout::first_line_pos, layout::line_step, layout::text_lines);
+    add_text_lines(*this, layout::first_line_pos, layout::line_step,
+                   player_text(layout::context, layout::text_lines));
 
-    go_on_ = placed_button(this, "go_on", layout::go_on_rect, program_text(layout::go_on_text));
+    go_on_ = placed_button(this, "go_on", layout::go_on_rect, player_text(layout::context, layout::go_on_text));
     auto* website =
-        placed_button(this, "website", layout::website_rect, program_text(layout::website_text));
-    cancel_ = placed_button(this, "cancel", layout::cancel_rect, program_text(layout::cancel_text));
+        placed_button(this, "website", layout::website_rect, player_text(layout::context, layout::website_text));
+    cancel_ = placed_button(this, "cancel", layout::cancel_rect, player_text(layout::context, layout::cancel_text));
     // Tab walks the buttons as they are counted, from the right.
     setTabOrder(go_on_, website);
     setTabOrder(website, cancel_);
@@ -59,8 +60,8 @@ void Tload_libraries::go_onClick()
         done(result_ok);
         return;
     }
-    QMessageBox::critical(this, program_text(layout::depth_too_low_caption),
-                          program_text(layout::depth_too_low_text));
+    QMessageBox::critical(this, player_text(layout::context, layout::depth_too_low_caption),
+                          player_text(layout::context, layout::depth_too_low_text));
     done(result_cancel);
 }
 

@@ -18,6 +18,9 @@ build_packages=(
   fonts-dejavu-core
   # The faces the dialogs are laid out for: metric twins of the old Windows fonts.
   fonts-liberation
+  # lupdate and lrelease for the game's translations, and Qt's own texts
+  # (standard buttons, the file dialog) in the player's language.
+  qt6-l10n-tools qt6-translations-l10n
 )
 test_packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
