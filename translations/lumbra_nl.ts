@@ -684,7 +684,7 @@ de website van het spel. Heb je al een bibliotheek, ga dan gewoon verder.</trans
     <message>
         <source>Lumbra Website: </source>
         <extracomment>The game&apos;s web address follows.</extracomment>
-        <translation>Website van Lumbra: </translation>
+        <translation>Lumbra-website: </translation>
     </message>
 </context>
 <context>

@@ -629,11 +629,11 @@ the game&apos;s website. If you have already downloaded a library, simply procee
     <message>
         <source>Lumbra needs some additional information to post</source>
         <extracomment>This and &quot;your highscores&quot; are one sentence broken over two labels of 13-pixel text, each at most 353 pixels wide.</extracomment>
-        <translation>Чтобы отправить ваши рекорды, Lumbra нужно</translation>
+        <translation>Чтобы отправить ваши рекорды, Lumbra</translation>
     </message>
     <message>
         <source>your highscores</source>
-        <translation>ещё немного сведений</translation>
+        <translation>нужны дополнительные сведения</translation>
     </message>
     <message>
         <source>What&apos;s your e-mail adress?</source>
