@@ -598,7 +598,7 @@ de website van het spel. Heb je al een bibliotheek, ga dan gewoon verder.</trans
     <message>
         <source>Lumbra resource file (*.lgr)</source>
         <extracomment>The file type offered when the player loads a graphics library; keep &quot;(*.lgr)&quot;.</extracomment>
-        <translation>Lumbra-resourcebestand (*.lgr)</translation>
+        <translation>Lumbra-bronbestand (*.lgr)</translation>
     </message>
 </context>
 <context>

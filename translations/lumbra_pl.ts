@@ -780,7 +780,7 @@ internetowej gry. Jeśli masz już pobraną bibliotekę, po prostu kontynuuj.</t
     <message>
         <source>Arrow keys move over the squares; Space or Return picks up a ball and sends it to an empty square. S says the score, N the next balls, M the game mode.</source>
         <extracomment>How the board is played, read when a screen reader enters it. S, N and M are the keys themselves and stay as they are.</extracomment>
-        <translation>Strzałki przesuwają po polach; spacja lub Enter podnosi kulę i wysyła ją na puste pole. S podaje wynik, N następne kule, M tryb gry.</translation>
+        <translation>Klawisze strzałek przenoszą między polami; spacja lub Enter podnosi kulę i wysyła ją na puste pole. S podaje wynik, N następne kule, M tryb gry.</translation>
     </message>
     <message>
         <source>Game over</source>

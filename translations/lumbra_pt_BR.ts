@@ -273,7 +273,7 @@ simplesmente pressionando o botão abaixo.</translation>
     <message>
         <source>Display the Website Highscores</source>
         <extracomment>The three captions of one 209-pixel button: before the dialog first shows, before a page is fetched, and once a page is held.</extracomment>
-        <translation>Mostrar recordes do site</translation>
+        <translation>Mostrar os recordes do site</translation>
     </message>
     <message>
         <source>Display The Website Highscores!</source>
@@ -776,7 +776,7 @@ do jogo. Se você já baixou uma biblioteca, é só continuar.</translation>
     <message>
         <source>Arrow keys move over the squares; Space or Return picks up a ball and sends it to an empty square. S says the score, N the next balls, M the game mode.</source>
         <extracomment>How the board is played, read when a screen reader enters it. S, N and M are the keys themselves and stay as they are.</extracomment>
-        <translation>As setas movem pelas casas; Espaço ou Enter pega uma bola e a envia para uma casa vazia. S diz a pontuação, N as próximas bolas, M o modo de jogo.</translation>
+        <translation>Com as setas você anda pelas casas; Espaço ou Enter pega uma bola e a envia para uma casa vazia. S diz a pontuação, N as próximas bolas, M o modo de jogo.</translation>
     </message>
     <message>
         <source>Game over</source>

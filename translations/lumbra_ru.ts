@@ -780,7 +780,7 @@ the game&apos;s website. If you have already downloaded a library, simply procee
     <message>
         <source>Arrow keys move over the squares; Space or Return picks up a ball and sends it to an empty square. S says the score, N the next balls, M the game mode.</source>
         <extracomment>How the board is played, read when a screen reader enters it. S, N and M are the keys themselves and stay as they are.</extracomment>
-        <translation>Стрелки перемещают по клеткам; Пробел или Enter берёт шар и отправляет его на пустую клетку. S называет счёт, N — следующие шары, M — режим игры.</translation>
+        <translation>Стрелки — переход по клеткам; Пробел или Enter берёт шар и отправляет его на пустую клетку. S — счёт, N — следующие шары, M — режим игры.</translation>
     </message>
     <message>
         <source>Game over</source>
