@@ -388,8 +388,8 @@ gewoon op de knop hieronder.
 
 SPELREGELS:
 
-Lumbra is een bordspel voor één speler, waarin het om de hoogste score
-draait, voor Windows 95, Windows NT 4.0 of hoger.
+Lumbra is een bordspel voor één speler waarin het om de hoogste score
+draait. Het werkt onder Windows 95, Windows NT 4.0 of hoger.
 
 Het doel is om meer dan vier ballen van dezelfde kleur op één horizontale,
 verticale of diagonale rij te zetten. Ze verdwijnen dan en je krijgt

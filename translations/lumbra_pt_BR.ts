@@ -388,8 +388,8 @@ simplesmente pressione o botão abaixo.
 
 REGRAS:
 
-Lumbra é um jogo de tabuleiro para um jogador, voltado para recordes,
-para Windows 95, Windows NT 4.0 ou superior.
+Lumbra é um jogo de tabuleiro para um jogador, focado em recordes,
+feito para Windows 95, Windows NT 4.0 ou superior.
 
 O objetivo é alinhar mais de quatro bolas da mesma cor numa fileira
 horizontal, vertical ou diagonal, fazendo com que desapareçam e marcando
