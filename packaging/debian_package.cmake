@@ -39,7 +39,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The dialogs are laid out for the widths of the faces Liberation Sans and
 # Liberation Serif; with other faces their texts would not fit.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pipewire-pulse | pulseaudio")
+# Qt's own texts (standard buttons, the file dialog) in the player's
+# language; without them those stay English beside the game's translation.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "pipewire-pulse | pulseaudio, qt6-translations-l10n")
 
 include(keeper_package.cmake)
 include(CPack)

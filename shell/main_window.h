@@ -110,6 +110,8 @@ public:
     void update_caption();
     // Where a file that comes with the program lies (the manual, a library).
     QString shipped_file(const QString& name) const;
+    // The language of the player's texts, empty for English (StartOptions).
+    const QString& language() const { return options_.language; }
     void set_speed(int speed);
     void toggle_sound();
     void apply_sound_setting();

@@ -3,11 +3,11 @@
 
 #include "program_dialogs.h"
 
-#include "help_box_layout.h"
 #include "highscores.h"
 #include "internet_settings.h"
 #include "main_window.h"
 #include "name_enter.h"
+#include "player_language.h"
 #include "spiel.h"
 #include "tconfirm1.h"
 #include "thelp_box.h"
@@ -22,8 +22,9 @@ void create_program_dialogs(TForm1& window)
     dialogs.highscores = new THighscores(&window, window.game().regular_mode);
     dialogs.name_enter = new Tname_enter(&window);
     dialogs.confirm = new TConfirm1(&window);
-    dialogs.help_box = new Thelp_box(&window, window.version_text(),
-                                     window.shipped_file(QString::fromLatin1(help_box_layout::manual_file)));
+    dialogs.help_box =
+        new Thelp_box(&window, window.version_text(),
+                      manual_path(window.language(), [&window](const QString& name) { return window.shipped_file(name); }));
     dialogs.load_libraries = new Tload_libraries(&window, [&window] { return window.color_depth(); });
 
     // The addresses as installed; a posted score reports the program's

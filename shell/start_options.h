@@ -27,6 +27,9 @@ struct StartOptions {
     // file name, which is that same name when the player cancels. Unset means
     // the standard open-file dialog.
     std::function<QString(QWidget* parent, const QString& last_choice)> choose_library_file;
+    // The language the player's texts are shown in, as PlayerLanguage chose
+    // it ("de"); empty for English. It picks the manual's language.
+    QString language;
 };
 
 }  // namespace lumbra

@@ -18,14 +18,15 @@ build_packages=(
   fonts-dejavu-core
   # The faces the dialogs are laid out for: metric twins of the old Windows fonts.
   fonts-liberation
-  # lupdate and lrelease for the game's translations, and Qt's own texts
-  # (standard buttons, the file dialog) in the player's language.
-  qt6-l10n-tools qt6-translations-l10n
+  # lupdate and lrelease for the game's translations (qt6-tools-dev has
+  # their CMake functions), Qt's own texts (standard buttons, the file
+  # dialog) in the player's language, and msgfmt for the desktop entry's.
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n gettext
 )
 test_packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xdotool x11-apps imagemagick
-  dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0
+  dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
   # The screen reader a blind player uses, heard through its debug log.
   orca
   python3 python3-aiosmtpd openssl

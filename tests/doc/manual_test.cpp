@@ -8,24 +8,58 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSize>
 #include <QTemporaryDir>
 
+#include <map>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 namespace lumbra {
 namespace {
 
+
+// Every manual the build stages, by path: "Manual.htm", then each
+// translation "Manual.<language>.htm".
+std::vector<QString> staged_manuals()
+{
+    const QFileInfo english(QStringLiteral(LUMBRA_MANUAL_PATH));
+    std::vector<QString> manuals{english.filePath()};
+    for (const QString& name : english.dir().entryList({QStringLiteral("Manual.*.htm")}, QDir::Files, QDir::Name)) {
+        manuals.push_back(english.dir().filePath(name));
+    }
+    return manuals;
+}
+
+// Each manual read once, for all the tests that read it.
+const ManualDocument& manual_at(const QString& path)
+{
+    static std::map<QString, std::unique_ptr<ManualDocument>> read;
+    std::unique_ptr<ManualDocument>& document = read[path];
+    if (document == nullptr) {
+        document = std::make_unique<ManualDocument>(path);
+    }
+    return *document;
+}
+
+// The English manual.
 const ManualDocument& manual()
 {
-    static const ManualDocument document(QStringLiteral(LUMBRA_MANUAL_PATH));
-    return document;
+    return manual_at(QStringLiteral(LUMBRA_MANUAL_PATH));
 }
+
+// What holds for the English manual and every translation of it alike.
+class ShippedManual : public testing::TestWithParam<QString> {
+protected:
+    static const ManualDocument& document() { return manual_at(GetParam()); }
+};
 
 const QString kPngDataPrefix = QStringLiteral("data:image/png;base64,");
 
@@ -55,27 +89,27 @@ QByteArray decoded_png(const QString& uri)
                                   QByteArray::AbortOnBase64DecodingErrors);
 }
 
-TEST(Manual, IsWellFormed)
+TEST_P(ShippedManual, IsWellFormed)
 {
-    ASSERT_FALSE(manual().raw().isEmpty()) << manual().error().toStdString();
-    EXPECT_TRUE(manual().error().isEmpty()) << manual().error().toStdString();
-    ASSERT_FALSE(manual().elements().isEmpty());
-    EXPECT_EQ(manual().elements().first().name, QStringLiteral("html"));
+    ASSERT_FALSE(document().raw().isEmpty()) << document().error().toStdString();
+    EXPECT_TRUE(document().error().isEmpty()) << document().error().toStdString();
+    ASSERT_FALSE(document().elements().isEmpty());
+    EXPECT_EQ(document().elements().first().name, QStringLiteral("html"));
 }
 
-TEST(Manual, HasNoPlaceholderLeft)
+TEST_P(ShippedManual, HasNoPlaceholderLeft)
 {
     const QRegularExpression placeholder(QStringLiteral("@[A-Z][A-Z_]*[:@]"));
-    const QRegularExpressionMatch match = placeholder.match(QString::fromUtf8(manual().raw()));
+    const QRegularExpressionMatch match = placeholder.match(QString::fromUtf8(document().raw()));
     EXPECT_FALSE(match.hasMatch()) << match.captured().toStdString();
 }
 
-TEST(Manual, ReferencesNothingOutsideItself)
+TEST_P(ShippedManual, ReferencesNothingOutsideItself)
 {
     const QStringList foreign{QStringLiteral("script"), QStringLiteral("link"),
                               QStringLiteral("iframe"), QStringLiteral("object"),
                               QStringLiteral("embed")};
-    for (const ManualDocument::Element& element : manual().elements()) {
+    for (const ManualDocument::Element& element : document().elements()) {
         EXPECT_FALSE(foreign.contains(element.name)) << element.name.toStdString();
         const QString src = element.attributes.value(QStringLiteral("src")).toString();
         if (element.name == QStringLiteral("img")) {
@@ -87,18 +121,18 @@ TEST(Manual, ReferencesNothingOutsideItself)
         }
         const QString href = element.attributes.value(QStringLiteral("href")).toString();
         if (!href.isEmpty()) {
-            EXPECT_TRUE(href.startsWith(QLatin1Char('#')) && manual().has_id(href.mid(1)))
+            EXPECT_TRUE(href.startsWith(QLatin1Char('#')) && document().has_id(href.mid(1)))
                 << "link to " << href.toStdString();
         }
     }
     const QRegularExpression url(QStringLiteral("url\\((?!data:image/png;base64,)"));
-    EXPECT_FALSE(url.match(manual().style_text()).hasMatch());
+    EXPECT_FALSE(url.match(document().style_text()).hasMatch());
 }
 
-TEST(Manual, EveryPictureIsAPngOfTheSizeItIsShownAt)
+TEST_P(ShippedManual, EveryPictureIsAPngOfTheSizeItIsShownAt)
 {
     int pictures = 0;
-    for (const ManualDocument::Element& element : manual().elements()) {
+    for (const ManualDocument::Element& element : document().elements()) {
         if (element.name != QStringLiteral("img"))
             continue;
         ++pictures;
@@ -121,7 +155,7 @@ TEST(Manual, EveryPictureIsAPngOfTheSizeItIsShownAt)
     // The diagrams draw their squares from one style rule per picture.
     const QRegularExpression rule(QStringLiteral(
         "\\.p-([a-z_0-9]+) \\{ width: (\\d+)px; height: (\\d+)px;[^}]*?url\\((data:[^)]+)\\)"));
-    auto rules = rule.globalMatch(manual().style_text());
+    auto rules = rule.globalMatch(document().style_text());
     int styled = 0;
     while (rules.hasNext()) {
         const QRegularExpressionMatch match = rules.next();
@@ -134,14 +168,14 @@ TEST(Manual, EveryPictureIsAPngOfTheSizeItIsShownAt)
     EXPECT_GE(styled, 10);
 }
 
-TEST(Manual, EverySquareOfADiagramHasItsPicture)
+TEST_P(ShippedManual, EverySquareOfADiagramHasItsPicture)
 {
-    for (const ManualDocument::Element& element : manual().elements()) {
+    for (const ManualDocument::Element& element : document().elements()) {
         const QStringList classes =
             element.attributes.value(QStringLiteral("class")).toString().split(QLatin1Char(' '));
         for (const QString& name : classes) {
             if (name.startsWith(QStringLiteral("p-"))) {
-                EXPECT_TRUE(manual().style_text().contains(QLatin1Char('.') + name + QStringLiteral(" {")))
+                EXPECT_TRUE(document().style_text().contains(QLatin1Char('.') + name + QStringLiteral(" {")))
                     << name.toStdString();
             }
         }
@@ -280,6 +314,22 @@ TEST(Manual, LibraryRecipePacksALibraryTheGameAccepts)
     EXPECT_FALSE(library->picture(QStringLiteral("RED0005"), 2.0).isNull());
     EXPECT_TRUE(library->has_sound(QStringLiteral("plop_up")));
 }
+
+// A translation names its language, so browsers and screen readers speak it.
+TEST_P(ShippedManual, NamesItsLanguage)
+{
+    const QString name = QFileInfo(GetParam()).fileName();
+    const QString language = name == QStringLiteral("Manual.htm") ? QStringLiteral("en") : name.section(QLatin1Char('.'), 1, 1);
+    ASSERT_FALSE(document().elements().isEmpty());
+    EXPECT_EQ(document().elements().first().attributes.value(QStringLiteral("lang")).toString().replace(u'-', u'_'),
+              language);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, ShippedManual, testing::ValuesIn(staged_manuals()),
+                         [](const testing::TestParamInfo<QString>& info) {
+                             const QString language = QFileInfo(info.param).fileName().section(QLatin1Char('.'), 1, -2);
+                             return language.isEmpty() ? std::string("en") : language.toStdString();
+                         });
 
 }  // namespace
 }  // namespace lumbra

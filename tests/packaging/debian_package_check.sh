@@ -12,8 +12,11 @@
 #               manual page, guide and examples; each has its copyright file
 #               and changelog, and nothing outside its prefix
 #   fields      name, version, section, maintainer, description, dependencies
-#   desktop     the unpacked desktop entry passes desktop-file-validate
-#   metainfo    the unpacked AppStream metadata passes appstreamcli
+#   desktop     the unpacked desktop entry passes desktop-file-validate and
+#               speaks every language of translations/desktop; a desktop
+#               reads its German under LANGUAGE=de
+#   metainfo    the unpacked AppStream metadata passes appstreamcli and
+#               speaks every language of translations/desktop
 #   icons       every hicolor icon is a picture of the size its folder says
 #   manual      man reads the manual pages lumbra(6) and lumbra-keeper(8)
 #               without a warning
@@ -27,7 +30,8 @@
 # The environment names the build: LUMBRA_CPACK (the cpack program),
 # LUMBRA_CPACK_CONFIG, LUMBRA_PACKAGE_DIR (scratch folder), LUMBRA_PREFIX,
 # LUMBRA_APP_ID, LUMBRA_VERSION, LUMBRA_BINDIR (where the program goes
-# under the prefix: bin, or games for Debian). A step whose tools are missing is skipped
+# under the prefix: bin, or games for Debian), LUMBRA_DESKTOP_TRANSLATIONS
+# (translations/desktop of the sources, whose LINGUAS names the languages). A step whose tools are missing is skipped
 # (exit 77) and says which tool to install.
 set -euo pipefail
 
@@ -40,6 +44,7 @@ readonly app_id="${LUMBRA_APP_ID:?}"
 readonly version="${LUMBRA_VERSION:?}"
 readonly bindir="${LUMBRA_BINDIR:?}"
 readonly installed="${root}${prefix}"
+readonly desktop_languages="${LUMBRA_DESKTOP_TRANSLATIONS:?}/LINGUAS"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -179,6 +184,23 @@ desktop() {
   local command
   command="$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "${entry}")"
   [[ -x "${installed}/${bindir}/${command}" ]] || fail "Exec=${command} is not the packaged program"
+  local language key
+  for language in $(cat "${desktop_languages}"); do
+    for key in GenericName Comment Keywords; do
+      grep -q "^${key}\[${language}\]=." "${entry}" || fail "the entry has no ${key}[${language}]"
+    done
+  done
+  # What a desktop's menu shows under LANGUAGE=de: GLib reads the entry as
+  # GNOME's and Xfce's menus do.
+  local shown
+  shown="$(env -i LANGUAGE=de /usr/bin/python3 -c '
+import sys
+from gi.repository import GLib
+entry = GLib.KeyFile()
+entry.load_from_file(sys.argv[1], GLib.KeyFileFlags.NONE)
+print(entry.get_locale_string("Desktop Entry", "GenericName", None))' "${entry}")"
+  [[ "${shown}" == "$(sed -n 's/^GenericName\[de\]=//p' "${entry}")" && "${shown}" != "Board Game" ]] \
+    || fail "under LANGUAGE=de the menu shows \"${shown}\", not the German name"
 }
 
 metainfo() {
@@ -191,6 +213,11 @@ metainfo() {
   grep -q "<release version=\"${version}\"" "${metadata}" || fail "no release ${version}"
   grep -q "<launchable type=\"desktop-id\">${app_id}.desktop</launchable>" "${metadata}" \
     || fail "the metadata does not launch ${app_id}.desktop"
+  local language
+  for language in $(cat "${desktop_languages}"); do
+    grep -q "<summary xml:lang=\"${language}\">" "${metadata}" || fail "the metadata has no summary in ${language}"
+    grep -q "<p xml:lang=\"${language}\">" "${metadata}" || fail "the metadata has no description in ${language}"
+  done
 }
 
 icons() {

@@ -28,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <QTranslator>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -218,6 +220,16 @@ protected:
         EXPECT_EQ(told[0].text, QStringLiteral("Please check your internet connection"));
         EXPECT_TRUE(post_enabled_after_post);
         EXPECT_EQ(posted_file(), QByteArray("(none)"));
+    }
+
+    // Ann's 300 and Bo Lee's 190 are posted from Peru as ann@example.org,
+    // and the player reads the message that follows.
+    void post_ann_and_bo()
+    {
+        ready_to_post({row(300, QStringLiteral("Ann")), row(190, QStringLiteral("Bo Lee"))});
+        will_type(QStringLiteral("ann@example.org"), QStringLiteral("Peru"));
+        will_read_message();
+        fetch_and_post();
     }
 
     // Fetches the page, then posts with the given answers.
@@ -543,11 +555,7 @@ TEST_F(HighscoresInternet, GameEndingDuringTheAddressQuestionAsksForTheName)
 
 TEST_F(HighscoresInternet, PostSendsTheMailAsComposedAndRecordsTheEntries)
 {
-    ready_to_post({row(300, QStringLiteral("Ann")), row(190, QStringLiteral("Bo Lee"))});
-    will_type(QStringLiteral("ann@example.org"), QStringLiteral("Peru"));
-    will_read_message();
-
-    fetch_and_post();
+    post_ann_and_bo();
 
     const auto mails = received_mails(mail_folder.path());
     ASSERT_EQ(mails.size(), 1);
@@ -920,6 +928,71 @@ INSTANTIATE_TEST_SUITE_P(Relays, StallingRelay,
                          testing::Values(StallCase{"silent_after_data_command", "data"},
                                          StallCase{"silent_after_end_of_data", "end_of_data"}),
                          [](const testing::TestParamInfo<StallCase>& info) { return info.param.name; });
+
+// --- the mail in every language -----------------------------------------------
+
+// The translation of a language installed before a test's dialogs are made,
+// as the program installs it at start; none for English ("").
+class GameLanguage {
+protected:
+    explicit GameLanguage(const char* language)
+    {
+        if (*language != '\0') {
+            EXPECT_TRUE(translator_.load(QStringLiteral("lumbra_") + QString::fromLatin1(language),
+                                         QStringLiteral(LUMBRA_STAGE_DIR "/translations")));
+            QCoreApplication::installTranslator(&translator_);
+        }
+    }
+    ~GameLanguage() { QCoreApplication::removeTranslator(&translator_); }
+
+private:
+    QTranslator translator_;
+};
+
+class PostingInALanguage : public GameLanguage,
+                           public HighscoresInternet,
+                           public testing::WithParamInterface<const char*> {
+protected:
+    PostingInALanguage() : GameLanguage(GetParam()) {}
+};
+
+// The score keeper reads the mail by its words: a German or a Russian game
+// sends the very bytes an English one sends, all but the date.
+TEST_P(PostingInALanguage, SendsTheMailOfAnEnglishGameByteForByte)
+{
+    post_ann_and_bo();
+
+    const auto mails = received_mails(mail_folder.path());
+    ASSERT_EQ(mails.size(), 1);
+    QByteArray mail = mails[0].raw;
+    static const QRegularExpression english_date(
+        QStringLiteral("^Date: ((Mon|Tue|Wed|Thu|Fri|Sat|Sun), )?\\d{1,2} (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) "
+                       "\\d{4} \\d\\d:\\d\\d:\\d\\d [+-]\\d{4}\r\n"),
+        QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch date = english_date.match(QString::fromLatin1(mail));
+    ASSERT_TRUE(date.hasMatch()) << mail.toStdString();
+    mail.remove(date.capturedStart(), date.capturedLength());
+    EXPECT_EQ(mail, QByteArray("From: ann@example.org\r\n"
+                               "To: keeper@example.org\r\n"
+                               "Subject: regular Lumbra 2.1 highscore\r\n"
+                               "MIME-Version: 1.0\r\n"
+                               "Content-Type: text/plain; charset=iso-8859-1\r\n"
+                               "Content-Transfer-Encoding: quoted-printable\r\n"
+                               "\r\n"
+                               "regular mode highscore\r\n"
+                               "Version: 2.51\r\n"
+                               "Color Depth: 24\r\n"
+                               "__________________________________\r\n"
+                               "ann@example.org\r\n"
+                               "300 points  by Ann from Peru\r\n"
+                               "190 points  by Bo Lee from Peru\r\n"));
+    EXPECT_EQ(posted_file(), QByteArray("300 Ann\r\n190 Bo Lee\r\n"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PostingInALanguage, testing::Values("", "de", "ru"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             return *info.param == '\0' ? std::string("en") : std::string(info.param);
+                         });
 
 }  // namespace
 }  // namespace lumbra

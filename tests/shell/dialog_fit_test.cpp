@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Hollowick
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Every dialog drawn with the fonts the machine has installed: each keeps
-// the client size it was laid out for, and no label, button or list line
-// loses a letter.
+// Every dialog drawn with the fonts the machine has installed, in every
+// language the game speaks: each keeps the client size it was laid out for,
+// and no label, button or list line loses a letter.
 
 #include "about_box_layout.h"
 #include "autosave_notify_layout.h"
@@ -17,6 +17,8 @@
 #include "load_libraries_layout.h"
 #include "name_enter.h"
 #include "name_enter_form.h"
+#include "program_text.h"
+#include "staged_languages.h"
 #include "tabout_box.h"
 #include "tautosave_notify1.h"
 #include "tcd_warning1.h"
@@ -39,6 +41,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 namespace lumbra {
 namespace {
@@ -60,9 +63,9 @@ std::unique_ptr<QDialog> name_dialog_for_hall_of_fame(QWidget& main_window)
 {
     namespace form = name_enter_form;
     auto dialog = std::make_unique<Tname_enter>(&main_window);
-    dialog->setWindowTitle(QString::fromLatin1(form::hall_of_fame_caption));
-    dialog->label1()->setText(QString::fromLatin1(form::hall_of_fame_label1));
-    dialog->label2()->setText(QString::fromLatin1(form::hall_of_fame_label2));
+    dialog->setWindowTitle(player_text(form::context, form::hall_of_fame_caption));
+    dialog->label1()->setText(player_text(form::context, form::hall_of_fame_label1));
+    dialog->label2()->setText(player_text(form::context, form::hall_of_fame_label2));
     dialog->set_address_and_country_shown(false);
     dialog->set_window_height(form::hall_of_fame_window_height);
     return dialog;
@@ -71,11 +74,12 @@ std::unique_ptr<QDialog> name_dialog_for_hall_of_fame(QWidget& main_window)
 std::unique_ptr<QDialog> name_dialog_for_posting(QWidget& main_window)
 {
     // The longest texts the posting puts in.
+    namespace form = name_enter_form;
     auto dialog = std::make_unique<Tname_enter>(&main_window);
-    dialog->label1()->setText(QStringLiteral("Lumbra needs some additional information to post"));
-    dialog->label2()->setText(QStringLiteral("your highscores"));
-    dialog->label3()->setText(QStringLiteral("What's your e-mail adress?"));
-    dialog->label4()->setText(QStringLiteral("Where are you from (Country)?"));
+    dialog->label1()->setText(player_text(form::context, form::posting_label1));
+    dialog->label2()->setText(player_text(form::context, form::posting_label2));
+    dialog->label3()->setText(player_text(form::context, form::posting_label3));
+    dialog->label4()->setText(player_text(form::context, form::posting_label4));
     dialog->set_address_and_country_shown(true);
     dialog->set_window_height(name_enter_form::full_window_height);
     return dialog;
@@ -103,7 +107,7 @@ const DialogCase dialog_cases[] = {
      [](QWidget& w) { return std::make_unique<THighscores>(&w); },
      [](QDialog& shown) {
          shown.findChild<QPushButton*>(QStringLiteral("post_button"))
-             ->setText(QString::fromLatin1(highscores_form::post_button_post_caption));
+             ->setText(player_text(highscores_form::context, highscores_form::post_button_post_caption));
      }},
     {"name_enter_hall_of_fame",
      {name_enter_form::client_size.width(),
@@ -152,17 +156,22 @@ void expect_whole_text(const QWidget& control, const QString& text, const QRect&
     EXPECT_EQ(shown_part(control), in_window(control)) << name << " runs past its window";
 }
 
-class DialogFit : public testing::TestWithParam<DialogCase> {
+// One dialog in one language: the language's translations are installed
+// before the dialog is made, as the program installs them at start.
+class DialogFit : public testing::TestWithParam<std::tuple<QString, DialogCase>> {
 protected:
     DialogFit()
     {
         main_window.move(100, 50);
-        dialog = GetParam().make(main_window);
+        dialog = dialog_case().make(main_window);
         dialog->show();
-        GetParam().once_shown(*dialog);
+        dialog_case().once_shown(*dialog);
     }
     ~DialogFit() override { dialog->hide(); }
 
+    static const DialogCase& dialog_case() { return std::get<1>(GetParam()); }
+
+    LanguageInstalled language{std::get<0>(GetParam())};
     QWidget main_window;
     std::unique_ptr<QDialog> dialog;
 };
@@ -180,7 +189,7 @@ TEST_P(DialogFit, IsDrawnInTheFacesThatStandInForItsDesignedFonts)
 
 TEST_P(DialogFit, KeepsItsDesignedClientSize)
 {
-    const QSize designed = GetParam().client_size;
+    const QSize designed = dialog_case().client_size;
     EXPECT_LE(std::abs(dialog->width() - designed.width()), 2) << dialog->width();
     EXPECT_LE(std::abs(dialog->height() - designed.height()), 2) << dialog->height();
 }
@@ -212,11 +221,17 @@ TEST_P(DialogFit, EveryListLineFitsItsListsWidth)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogFit, testing::ValuesIn(dialog_cases),
-                         [](const testing::TestParamInfo<DialogCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogFit,
+                         testing::Combine(testing::ValuesIn(staged_languages()), testing::ValuesIn(dialog_cases)),
+                         [](const testing::TestParamInfo<DialogFit::ParamType>& info) {
+                             return language_name(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+                         });
 
-TEST(RulesText, KeepsItsLineBreaksAndScrollsOnlyUpAndDown)
+class RulesText : public testing::TestWithParam<QString> {};
+
+TEST_P(RulesText, KeepsItsLineBreaksAndScrollsOnlyUpAndDown)
 {
+    const LanguageInstalled language(GetParam());
     QWidget main_window;
     Thelp_box help(&main_window, QStringLiteral("2.51"), QString());
     help.show();
@@ -243,6 +258,9 @@ TEST(RulesText, KeepsItsLineBreaksAndScrollsOnlyUpAndDown)
     EXPECT_FALSE(frame->horizontalScrollBar()->isVisible());
     help.hide();
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, RulesText, testing::ValuesIn(staged_languages()),
+                         [](const testing::TestParamInfo<QString>& info) { return language_name(info.param); });
 
 }  // namespace
 }  // namespace lumbra

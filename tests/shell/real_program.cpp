@@ -59,6 +59,12 @@ void RealProgram::SetUp()
     environment_.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.filePath(QStringLiteral("config")));
     environment_.insert(QStringLiteral("XDG_DATA_HOME"), home_.filePath(QStringLiteral("data")));
     environment_.insert(QStringLiteral("HOME"), home_.path());
+    // The program speaks the desktop's language: the tests read it in
+    // English unless they choose another.
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+        environment_.remove(QString::fromLatin1(variable));
+    }
+    environment_.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
 }
 
 void RealProgram::TearDown()
