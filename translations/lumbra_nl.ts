@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>feature by clicking on &quot;Settings&quot; and &quot;Autosave Game&quot;</source>
-        <translation>met &quot;Instellingen&quot; en &quot;Automatisch opslaan&quot;.</translation>
+        <translation>via &quot;Instellingen&quot; → &quot;Automatisch opslaan&quot;.</translation>
     </message>
     <message>
         <source>don&apos;t tell me again</source>

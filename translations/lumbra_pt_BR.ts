@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>feature by clicking on &quot;Settings&quot; and &quot;Autosave Game&quot;</source>
-        <translation>este recurso em &quot;Configurações&quot; e &quot;Salvamento automático&quot;.</translation>
+        <translation>este recurso em &quot;Configurações&quot; → &quot;Salvamento automático&quot;.</translation>
     </message>
     <message>
         <source>don&apos;t tell me again</source>
