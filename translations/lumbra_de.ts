@@ -595,6 +595,38 @@ Haben Sie schon eine Bibliothek heruntergeladen, fahren Sie einfach fort.</trans
         <source>&amp;About Lumbra</source>
         <translation>Ü&amp;ber Lumbra</translation>
     </message>
+    <message>
+        <source>&amp;Watch a Game Record...</source>
+        <translation>Spielaufzeichnung an&amp;sehen...</translation>
+    </message>
+    <message>
+        <source>Watch a Hall-of-&amp;Fame Game</source>
+        <translation>Spiel aus der &amp;Ruhmeshalle ansehen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An item of the submenu &quot;Watch a Hall-of-Fame Game&quot;: %1 &quot;Regular&quot; or &quot;Difficult&quot;, %2 the entry&apos;s line of the hall of fame (&quot;1. 900 Rita&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <extracomment>The hall of fame of the regular game mode, in &quot;%1: %2&quot;.</extracomment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Difficult</source>
+        <extracomment>The hall of fame of the difficult game mode, in &quot;%1: %2&quot;.</extracomment>
+        <translation>Schwierig</translation>
+    </message>
+    <message>
+        <source>No hall-of-fame game has a record yet</source>
+        <extracomment>The greyed item of the submenu &quot;Watch a Hall-of-Fame Game&quot; when it has nothing to list.</extracomment>
+        <translation>Noch kein Spiel der Ruhmeshalle hat eine Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>S&amp;top Watching</source>
+        <translation>Ansehen b&amp;eenden</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -602,6 +634,16 @@ Haben Sie schon eine Bibliothek heruntergeladen, fahren Sie einfach fort.</trans
         <source>Lumbra resource file (*.lgr)</source>
         <extracomment>The file type offered when the player loads a graphics library; keep &quot;(*.lgr)&quot;.</extracomment>
         <translation>Lumbra-Ressourcendatei (*.lgr)</translation>
+    </message>
+    <message>
+        <source>Lumbra game record (*.lmrc)</source>
+        <extracomment>The file type offered when the player chooses a game record to watch; keep &quot;(*.lmrc)&quot;.</extracomment>
+        <translation>Lumbra-Spielaufzeichnung (*.lmrc)</translation>
+    </message>
+    <message>
+        <source>Watch a Game Record</source>
+        <extracomment>The caption of the file dialog that chooses a game record to watch.</extracomment>
+        <translation>Spielaufzeichnung ansehen</translation>
     </message>
 </context>
 <context>
@@ -688,6 +730,26 @@ Haben Sie schon eine Bibliothek heruntergeladen, fahren Sie einfach fort.</trans
         <source>Lumbra Website: </source>
         <extracomment>The game&apos;s web address follows.</extracomment>
         <translation>Lumbra-Website: </translation>
+    </message>
+</context>
+<context>
+    <name>RecordWatchMessages</name>
+    <message>
+        <source>Error while loading a game record</source>
+        <extracomment>The caption of the message box that refuses a game record.</extracomment>
+        <translation>Fehler beim Laden einer Spielaufzeichnung</translation>
+    </message>
+    <message>
+        <source>The game record &quot;%1&quot; cannot be read.</source>
+        <translation>Die Spielaufzeichnung „%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The game record &quot;%1&quot; was written by a newer version of Lumbra. Please update Lumbra to watch it.</source>
+        <translation>Die Spielaufzeichnung „%1“ stammt von einer neueren Version von Lumbra. Bitte aktualisieren Sie Lumbra, um sie anzusehen.</translation>
+    </message>
+    <message>
+        <source>The game record &quot;%1&quot; is damaged and cannot be watched.</source>
+        <translation>Die Spielaufzeichnung „%1“ ist beschädigt und kann nicht angesehen werden.</translation>
     </message>
 </context>
 <context>
@@ -799,6 +861,29 @@ Haben Sie schon eine Bibliothek heruntergeladen, fahren Sie einfach fort.</trans
     <message>
         <source>It does not reach the hall of fame.</source>
         <translation>Er reicht nicht für die Ruhmeshalle.</translation>
+    </message>
+    <message>
+        <source>Watching a game record; Escape stops it</source>
+        <extracomment>Spoken when a game record starts to play in the window; Escape is the key.</extracomment>
+        <translation>Eine Spielaufzeichnung wird gezeigt; Esc beendet sie</translation>
+    </message>
+    <message>
+        <source>Watching stopped; your game goes on</source>
+        <extracomment>Spoken when the player stops watching a game record.</extracomment>
+        <translation>Ansehen beendet; Ihr Spiel geht weiter</translation>
+    </message>
+    <message numerus="yes">
+        <source>The watched game is over with %n points; your game goes on</source>
+        <extracomment>Spoken when a watched game record has played to its game&apos;s end. %n the final score.</extracomment>
+        <translation>
+            <numerusform>Das angesehene Spiel endet mit %n Punkt; Ihr Spiel geht weiter</numerusform>
+            <numerusform>Das angesehene Spiel endet mit %n Punkten; Ihr Spiel geht weiter</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The game record has ended; your game goes on</source>
+        <extracomment>Spoken when a watched game record ends before its game did.</extracomment>
+        <translation>Die Spielaufzeichnung ist zu Ende; Ihr Spiel geht weiter</translation>
     </message>
 </context>
 <context>

@@ -594,6 +594,38 @@ sitio web del juego. Si ya tienes una biblioteca, continúa.</translation>
         <source>&amp;About Lumbra</source>
         <translation>&amp;Acerca de Lumbra</translation>
     </message>
+    <message>
+        <source>&amp;Watch a Game Record...</source>
+        <translation>&amp;Ver una partida grabada...</translation>
+    </message>
+    <message>
+        <source>Watch a Hall-of-&amp;Fame Game</source>
+        <translation>Ver una partida del salón de la &amp;fama</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An item of the submenu &quot;Watch a Hall-of-Fame Game&quot;: %1 &quot;Regular&quot; or &quot;Difficult&quot;, %2 the entry&apos;s line of the hall of fame (&quot;1. 900 Rita&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <extracomment>The hall of fame of the regular game mode, in &quot;%1: %2&quot;.</extracomment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Difficult</source>
+        <extracomment>The hall of fame of the difficult game mode, in &quot;%1: %2&quot;.</extracomment>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>No hall-of-fame game has a record yet</source>
+        <extracomment>The greyed item of the submenu &quot;Watch a Hall-of-Fame Game&quot; when it has nothing to list.</extracomment>
+        <translation>Ninguna partida del salón de la fama tiene grabación todavía</translation>
+    </message>
+    <message>
+        <source>S&amp;top Watching</source>
+        <translation>&amp;Dejar de ver</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -601,6 +633,16 @@ sitio web del juego. Si ya tienes una biblioteca, continúa.</translation>
         <source>Lumbra resource file (*.lgr)</source>
         <extracomment>The file type offered when the player loads a graphics library; keep &quot;(*.lgr)&quot;.</extracomment>
         <translation>Archivo de recursos de Lumbra (*.lgr)</translation>
+    </message>
+    <message>
+        <source>Lumbra game record (*.lmrc)</source>
+        <extracomment>The file type offered when the player chooses a game record to watch; keep &quot;(*.lmrc)&quot;.</extracomment>
+        <translation>Partida grabada de Lumbra (*.lmrc)</translation>
+    </message>
+    <message>
+        <source>Watch a Game Record</source>
+        <extracomment>The caption of the file dialog that chooses a game record to watch.</extracomment>
+        <translation>Ver una partida grabada</translation>
     </message>
 </context>
 <context>
@@ -687,6 +729,26 @@ sitio web del juego. Si ya tienes una biblioteca, continúa.</translation>
         <source>Lumbra Website: </source>
         <extracomment>The game&apos;s web address follows.</extracomment>
         <translation>Web de Lumbra: </translation>
+    </message>
+</context>
+<context>
+    <name>RecordWatchMessages</name>
+    <message>
+        <source>Error while loading a game record</source>
+        <extracomment>The caption of the message box that refuses a game record.</extracomment>
+        <translation>Error al cargar una partida grabada</translation>
+    </message>
+    <message>
+        <source>The game record &quot;%1&quot; cannot be read.</source>
+        <translation>No se puede leer la partida grabada «%1».</translation>
+    </message>
+    <message>
+        <source>The game record &quot;%1&quot; was written by a newer version of Lumbra. Please update Lumbra to watch it.</source>
+        <translation>La partida grabada «%1» procede de una versión más reciente de Lumbra. Actualiza Lumbra para verla.</translation>
+    </message>
+    <message>
+        <source>The game record &quot;%1&quot; is damaged and cannot be watched.</source>
+        <translation>La partida grabada «%1» está dañada y no se puede ver.</translation>
     </message>
 </context>
 <context>
@@ -798,6 +860,29 @@ sitio web del juego. Si ya tienes una biblioteca, continúa.</translation>
     <message>
         <source>It does not reach the hall of fame.</source>
         <translation>No llega al salón de la fama.</translation>
+    </message>
+    <message>
+        <source>Watching a game record; Escape stops it</source>
+        <extracomment>Spoken when a game record starts to play in the window; Escape is the key.</extracomment>
+        <translation>Reproduciendo una partida grabada; Esc la detiene</translation>
+    </message>
+    <message>
+        <source>Watching stopped; your game goes on</source>
+        <extracomment>Spoken when the player stops watching a game record.</extracomment>
+        <translation>Reproducción detenida; tu partida continúa</translation>
+    </message>
+    <message numerus="yes">
+        <source>The watched game is over with %n points; your game goes on</source>
+        <extracomment>Spoken when a watched game record has played to its game&apos;s end. %n the final score.</extracomment>
+        <translation>
+            <numerusform>La partida vista termina con %n punto; tu partida continúa</numerusform>
+            <numerusform>La partida vista termina con %n puntos; tu partida continúa</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The game record has ended; your game goes on</source>
+        <extracomment>Spoken when a watched game record ends before its game did.</extracomment>
+        <translation>La partida grabada ha terminado; tu partida continúa</translation>
     </message>
 </context>
 <context>

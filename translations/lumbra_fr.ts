@@ -596,6 +596,38 @@ le site du jeu. Si vous avez déjà téléchargé une bibliothèque, continuez.<
         <source>&amp;About Lumbra</source>
         <translation>À &amp;propos de Lumbra</translation>
     </message>
+    <message>
+        <source>&amp;Watch a Game Record...</source>
+        <translation>&amp;Regarder une partie enregistrée...</translation>
+    </message>
+    <message>
+        <source>Watch a Hall-of-&amp;Fame Game</source>
+        <translation>Regarder une partie du &amp;tableau d’honneur</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An item of the submenu &quot;Watch a Hall-of-Fame Game&quot;: %1 &quot;Regular&quot; or &quot;Difficult&quot;, %2 the entry&apos;s line of the hall of fame (&quot;1. 900 Rita&quot;).</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <extracomment>The hall of fame of the regular game mode, in &quot;%1: %2&quot;.</extracomment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Difficult</source>
+        <extracomment>The hall of fame of the difficult game mode, in &quot;%1: %2&quot;.</extracomment>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>No hall-of-fame game has a record yet</source>
+        <extracomment>The greyed item of the submenu &quot;Watch a Hall-of-Fame Game&quot; when it has nothing to list.</extracomment>
+        <translation>Aucune partie du tableau d’honneur n’est encore enregistrée</translation>
+    </message>
+    <message>
+        <source>S&amp;top Watching</source>
+        <translation>&amp;Arrêter de regarder</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -603,6 +635,16 @@ le site du jeu. Si vous avez déjà téléchargé une bibliothèque, continuez.<
         <source>Lumbra resource file (*.lgr)</source>
         <extracomment>The file type offered when the player loads a graphics library; keep &quot;(*.lgr)&quot;.</extracomment>
         <translation>Fichier de ressources Lumbra (*.lgr)</translation>
+    </message>
+    <message>
+        <source>Lumbra game record (*.lmrc)</source>
+        <extracomment>The file type offered when the player chooses a game record to watch; keep &quot;(*.lmrc)&quot;.</extracomment>
+        <translation>Partie enregistrée Lumbra (*.lmrc)</translation>
+    </message>
+    <message>
+        <source>Watch a Game Record</source>
+        <extracomment>The caption of the file dialog that chooses a game record to watch.</extracomment>
+        <translation>Regarder une partie enregistrée</translation>
     </message>
 </context>
 <context>
@@ -689,6 +731,26 @@ le site du jeu. Si vous avez déjà téléchargé une bibliothèque, continuez.<
         <source>Lumbra Website: </source>
         <extracomment>The game&apos;s web address follows.</extracomment>
         <translation>Site de Lumbra&#xa0;: </translation>
+    </message>
+</context>
+<context>
+    <name>RecordWatchMessages</name>
+    <message>
+        <source>Error while loading a game record</source>
+        <extracomment>The caption of the message box that refuses a game record.</extracomment>
+        <translation>Erreur au chargement d’une partie enregistrée</translation>
+    </message>
+    <message>
+        <source>The game record &quot;%1&quot; cannot be read.</source>
+        <translation>La partie enregistrée «&#xa0;%1&#xa0;» ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>The game record &quot;%1&quot; was written by a newer version of Lumbra. Please update Lumbra to watch it.</source>
+        <translation>La partie enregistrée «&#xa0;%1&#xa0;» vient d’une version plus récente de Lumbra. Veuillez mettre Lumbra à jour pour la regarder.</translation>
+    </message>
+    <message>
+        <source>The game record &quot;%1&quot; is damaged and cannot be watched.</source>
+        <translation>La partie enregistrée «&#xa0;%1&#xa0;» est endommagée et ne peut pas être regardée.</translation>
     </message>
 </context>
 <context>
@@ -800,6 +862,29 @@ le site du jeu. Si vous avez déjà téléchargé une bibliothèque, continuez.<
     <message>
         <source>It does not reach the hall of fame.</source>
         <translation>Il ne suffit pas pour le tableau d’honneur.</translation>
+    </message>
+    <message>
+        <source>Watching a game record; Escape stops it</source>
+        <extracomment>Spoken when a game record starts to play in the window; Escape is the key.</extracomment>
+        <translation>Lecture d’une partie enregistrée&#x202f;; Échap l’arrête</translation>
+    </message>
+    <message>
+        <source>Watching stopped; your game goes on</source>
+        <extracomment>Spoken when the player stops watching a game record.</extracomment>
+        <translation>Lecture arrêtée&#x202f;; votre partie continue</translation>
+    </message>
+    <message numerus="yes">
+        <source>The watched game is over with %n points; your game goes on</source>
+        <extracomment>Spoken when a watched game record has played to its game&apos;s end. %n the final score.</extracomment>
+        <translation>
+            <numerusform>La partie regardée se termine avec %n point&#x202f;; votre partie continue</numerusform>
+            <numerusform>La partie regardée se termine avec %n points&#x202f;; votre partie continue</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The game record has ended; your game goes on</source>
+        <extracomment>Spoken when a watched game record ends before its game did.</extracomment>
+        <translation>La partie enregistrée est terminée&#x202f;; votre partie continue</translation>
     </message>
 </context>
 <context>

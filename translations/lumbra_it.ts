@@ -594,6 +594,38 @@ Se hai già scaricato una libreria, vai pure avanti.</translation>
         <source>&amp;About Lumbra</source>
         <translation>&amp;Informazioni su Lumbra</translation>
     </message>
+    <message>
+        <source>&amp;Watch a Game Record...</source>
+        <translation>&amp;Guarda una partita registrata...</translation>
+    </message>
+    <message>
+        <source>Watch a Hall-of-&amp;Fame Game</source>
+        <translation>Guarda una partita dell’&amp;albo d’oro</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An item of the submenu &quot;Watch a Hall-of-Fame Game&quot;: %1 &quot;Regular&quot; or &quot;Difficult&quot;, %2 the entry&apos;s line of the hall of fame (&quot;1. 900 Rita&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <extracomment>The hall of fame of the regular game mode, in &quot;%1: %2&quot;.</extracomment>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Difficult</source>
+        <extracomment>The hall of fame of the difficult game mode, in &quot;%1: %2&quot;.</extracomment>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>No hall-of-fame game has a record yet</source>
+        <extracomment>The greyed item of the submenu &quot;Watch a Hall-of-Fame Game&quot; when it has nothing to list.</extracomment>
+        <translation>Nessuna partita dell’albo d’oro è ancora registrata</translation>
+    </message>
+    <message>
+        <source>S&amp;top Watching</source>
+        <translation>&amp;Interrompi la visione</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -601,6 +633,16 @@ Se hai già scaricato una libreria, vai pure avanti.</translation>
         <source>Lumbra resource file (*.lgr)</source>
         <extracomment>The file type offered when the player loads a graphics library; keep &quot;(*.lgr)&quot;.</extracomment>
         <translation>File di risorse di Lumbra (*.lgr)</translation>
+    </message>
+    <message>
+        <source>Lumbra game record (*.lmrc)</source>
+        <extracomment>The file type offered when the player chooses a game record to watch; keep &quot;(*.lmrc)&quot;.</extracomment>
+        <translation>Partita registrata di Lumbra (*.lmrc)</translation>
+    </message>
+    <message>
+        <source>Watch a Game Record</source>
+        <extracomment>The caption of the file dialog that chooses a game record to watch.</extracomment>
+        <translation>Guarda una partita registrata</translation>
     </message>
 </context>
 <context>
@@ -687,6 +729,26 @@ Se hai già scaricato una libreria, vai pure avanti.</translation>
         <source>Lumbra Website: </source>
         <extracomment>The game&apos;s web address follows.</extracomment>
         <translation>Sito di Lumbra: </translation>
+    </message>
+</context>
+<context>
+    <name>RecordWatchMessages</name>
+    <message>
+        <source>Error while loading a game record</source>
+        <extracomment>The caption of the message box that refuses a game record.</extracomment>
+        <translation>Errore nel caricamento di una partita registrata</translation>
+    </message>
+    <message>
+        <source>The game record &quot;%1&quot; cannot be read.</source>
+        <translation>Impossibile leggere la partita registrata «%1».</translation>
+    </message>
+    <message>
+        <source>The game record &quot;%1&quot; was written by a newer version of Lumbra. Please update Lumbra to watch it.</source>
+        <translation>La partita registrata «%1» proviene da una versione più recente di Lumbra. Aggiorna Lumbra per guardarla.</translation>
+    </message>
+    <message>
+        <source>The game record &quot;%1&quot; is damaged and cannot be watched.</source>
+        <translation>La partita registrata «%1» è danneggiata e non si può guardare.</translation>
     </message>
 </context>
 <context>
@@ -798,6 +860,29 @@ Se hai già scaricato una libreria, vai pure avanti.</translation>
     <message>
         <source>It does not reach the hall of fame.</source>
         <translation>Non basta per entrare nell&apos;albo d&apos;oro.</translation>
+    </message>
+    <message>
+        <source>Watching a game record; Escape stops it</source>
+        <extracomment>Spoken when a game record starts to play in the window; Escape is the key.</extracomment>
+        <translation>Riproduzione di una partita registrata; Esc la interrompe</translation>
+    </message>
+    <message>
+        <source>Watching stopped; your game goes on</source>
+        <extracomment>Spoken when the player stops watching a game record.</extracomment>
+        <translation>Visione interrotta; la tua partita continua</translation>
+    </message>
+    <message numerus="yes">
+        <source>The watched game is over with %n points; your game goes on</source>
+        <extracomment>Spoken when a watched game record has played to its game&apos;s end. %n the final score.</extracomment>
+        <translation>
+            <numerusform>La partita guardata finisce con %n punto; la tua partita continua</numerusform>
+            <numerusform>La partita guardata finisce con %n punti; la tua partita continua</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The game record has ended; your game goes on</source>
+        <extracomment>Spoken when a watched game record ends before its game did.</extracomment>
+        <translation>La partita registrata è finita; la tua partita continua</translation>
     </message>
 </context>
 <context>

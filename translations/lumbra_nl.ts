@@ -592,6 +592,38 @@ de website van het spel. Heb je al een bibliotheek, ga dan gewoon verder.</trans
         <source>&amp;About Lumbra</source>
         <translation>&amp;Over Lumbra</translation>
     </message>
+    <message>
+        <source>&amp;Watch a Game Record...</source>
+        <translation>&amp;Opgenomen spel bekijken...</translation>
+    </message>
+    <message>
+        <source>Watch a Hall-of-&amp;Fame Game</source>
+        <translation>Spel uit de &amp;eregalerij bekijken</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An item of the submenu &quot;Watch a Hall-of-Fame Game&quot;: %1 &quot;Regular&quot; or &quot;Difficult&quot;, %2 the entry&apos;s line of the hall of fame (&quot;1. 900 Rita&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <extracomment>The hall of fame of the regular game mode, in &quot;%1: %2&quot;.</extracomment>
+        <translation>Normaal</translation>
+    </message>
+    <message>
+        <source>Difficult</source>
+        <extracomment>The hall of fame of the difficult game mode, in &quot;%1: %2&quot;.</extracomment>
+        <translation>Moeilijk</translation>
+    </message>
+    <message>
+        <source>No hall-of-fame game has a record yet</source>
+        <extracomment>The greyed item of the submenu &quot;Watch a Hall-of-Fame Game&quot; when it has nothing to list.</extracomment>
+        <translation>Nog geen spel in de eregalerij heeft een opname</translation>
+    </message>
+    <message>
+        <source>S&amp;top Watching</source>
+        <translation>Bekijken &amp;stoppen</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -599,6 +631,16 @@ de website van het spel. Heb je al een bibliotheek, ga dan gewoon verder.</trans
         <source>Lumbra resource file (*.lgr)</source>
         <extracomment>The file type offered when the player loads a graphics library; keep &quot;(*.lgr)&quot;.</extracomment>
         <translation>Lumbra-bronbestand (*.lgr)</translation>
+    </message>
+    <message>
+        <source>Lumbra game record (*.lmrc)</source>
+        <extracomment>The file type offered when the player chooses a game record to watch; keep &quot;(*.lmrc)&quot;.</extracomment>
+        <translation>Lumbra-spelopname (*.lmrc)</translation>
+    </message>
+    <message>
+        <source>Watch a Game Record</source>
+        <extracomment>The caption of the file dialog that chooses a game record to watch.</extracomment>
+        <translation>Opgenomen spel bekijken</translation>
     </message>
 </context>
 <context>
@@ -685,6 +727,26 @@ de website van het spel. Heb je al een bibliotheek, ga dan gewoon verder.</trans
         <source>Lumbra Website: </source>
         <extracomment>The game&apos;s web address follows.</extracomment>
         <translation>Lumbra-website: </translation>
+    </message>
+</context>
+<context>
+    <name>RecordWatchMessages</name>
+    <message>
+        <source>Error while loading a game record</source>
+        <extracomment>The caption of the message box that refuses a game record.</extracomment>
+        <translation>Fout bij het laden van een spelopname</translation>
+    </message>
+    <message>
+        <source>The game record &quot;%1&quot; cannot be read.</source>
+        <translation>De spelopname &quot;%1&quot; kan niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The game record &quot;%1&quot; was written by a newer version of Lumbra. Please update Lumbra to watch it.</source>
+        <translation>De spelopname &quot;%1&quot; komt van een nieuwere versie van Lumbra. Werk Lumbra bij om hem te bekijken.</translation>
+    </message>
+    <message>
+        <source>The game record &quot;%1&quot; is damaged and cannot be watched.</source>
+        <translation>De spelopname &quot;%1&quot; is beschadigd en kan niet worden bekeken.</translation>
     </message>
 </context>
 <context>
@@ -796,6 +858,29 @@ de website van het spel. Heb je al een bibliotheek, ga dan gewoon verder.</trans
     <message>
         <source>It does not reach the hall of fame.</source>
         <translation>Deze score haalt de eregalerij niet.</translation>
+    </message>
+    <message>
+        <source>Watching a game record; Escape stops it</source>
+        <extracomment>Spoken when a game record starts to play in the window; Escape is the key.</extracomment>
+        <translation>Een spelopname wordt afgespeeld; Esc stopt hem</translation>
+    </message>
+    <message>
+        <source>Watching stopped; your game goes on</source>
+        <extracomment>Spoken when the player stops watching a game record.</extracomment>
+        <translation>Bekijken gestopt; je spel gaat verder</translation>
+    </message>
+    <message numerus="yes">
+        <source>The watched game is over with %n points; your game goes on</source>
+        <extracomment>Spoken when a watched game record has played to its game&apos;s end. %n the final score.</extracomment>
+        <translation>
+            <numerusform>Het bekeken spel is afgelopen met %n punt; je spel gaat verder</numerusform>
+            <numerusform>Het bekeken spel is afgelopen met %n punten; je spel gaat verder</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The game record has ended; your game goes on</source>
+        <extracomment>Spoken when a watched game record ends before its game did.</extracomment>
+        <translation>De spelopname is afgelopen; je spel gaat verder</translation>
     </message>
 </context>
 <context>

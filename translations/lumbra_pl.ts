@@ -594,6 +594,38 @@ internetowej gry. Jeśli masz już pobraną bibliotekę, po prostu kontynuuj.</t
         <source>&amp;About Lumbra</source>
         <translation>&amp;O programie Lumbra</translation>
     </message>
+    <message>
+        <source>&amp;Watch a Game Record...</source>
+        <translation>&amp;Obejrzyj zapis gry...</translation>
+    </message>
+    <message>
+        <source>Watch a Hall-of-&amp;Fame Game</source>
+        <translation>Obejrzyj grę z &amp;galerii sław</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An item of the submenu &quot;Watch a Hall-of-Fame Game&quot;: %1 &quot;Regular&quot; or &quot;Difficult&quot;, %2 the entry&apos;s line of the hall of fame (&quot;1. 900 Rita&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <extracomment>The hall of fame of the regular game mode, in &quot;%1: %2&quot;.</extracomment>
+        <translation>Zwykły</translation>
+    </message>
+    <message>
+        <source>Difficult</source>
+        <extracomment>The hall of fame of the difficult game mode, in &quot;%1: %2&quot;.</extracomment>
+        <translation>Trudny</translation>
+    </message>
+    <message>
+        <source>No hall-of-fame game has a record yet</source>
+        <extracomment>The greyed item of the submenu &quot;Watch a Hall-of-Fame Game&quot; when it has nothing to list.</extracomment>
+        <translation>Żadna gra z galerii sław nie ma jeszcze zapisu</translation>
+    </message>
+    <message>
+        <source>S&amp;top Watching</source>
+        <translation>Za&amp;trzymaj oglądanie</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -601,6 +633,16 @@ internetowej gry. Jeśli masz już pobraną bibliotekę, po prostu kontynuuj.</t
         <source>Lumbra resource file (*.lgr)</source>
         <extracomment>The file type offered when the player loads a graphics library; keep &quot;(*.lgr)&quot;.</extracomment>
         <translation>Plik zasobów Lumbry (*.lgr)</translation>
+    </message>
+    <message>
+        <source>Lumbra game record (*.lmrc)</source>
+        <extracomment>The file type offered when the player chooses a game record to watch; keep &quot;(*.lmrc)&quot;.</extracomment>
+        <translation>Zapis gry Lumbra (*.lmrc)</translation>
+    </message>
+    <message>
+        <source>Watch a Game Record</source>
+        <extracomment>The caption of the file dialog that chooses a game record to watch.</extracomment>
+        <translation>Obejrzyj zapis gry</translation>
     </message>
 </context>
 <context>
@@ -688,6 +730,26 @@ internetowej gry. Jeśli masz już pobraną bibliotekę, po prostu kontynuuj.</t
         <source>Lumbra Website: </source>
         <extracomment>The game&apos;s web address follows.</extracomment>
         <translation>Strona Lumbry: </translation>
+    </message>
+</context>
+<context>
+    <name>RecordWatchMessages</name>
+    <message>
+        <source>Error while loading a game record</source>
+        <extracomment>The caption of the message box that refuses a game record.</extracomment>
+        <translation>Błąd podczas wczytywania zapisu gry</translation>
+    </message>
+    <message>
+        <source>The game record &quot;%1&quot; cannot be read.</source>
+        <translation>Nie można odczytać zapisu gry „%1”.</translation>
+    </message>
+    <message>
+        <source>The game record &quot;%1&quot; was written by a newer version of Lumbra. Please update Lumbra to watch it.</source>
+        <translation>Zapis gry „%1” pochodzi z nowszej wersji programu Lumbra. Zaktualizuj program Lumbra, aby go obejrzeć.</translation>
+    </message>
+    <message>
+        <source>The game record &quot;%1&quot; is damaged and cannot be watched.</source>
+        <translation>Zapis gry „%1” jest uszkodzony i nie można go obejrzeć.</translation>
     </message>
 </context>
 <context>
@@ -803,6 +865,30 @@ internetowej gry. Jeśli masz już pobraną bibliotekę, po prostu kontynuuj.</t
     <message>
         <source>It does not reach the hall of fame.</source>
         <translation>Wynik nie trafia do galerii sław.</translation>
+    </message>
+    <message>
+        <source>Watching a game record; Escape stops it</source>
+        <extracomment>Spoken when a game record starts to play in the window; Escape is the key.</extracomment>
+        <translation>Odtwarzanie zapisu gry; Esc je zatrzymuje</translation>
+    </message>
+    <message>
+        <source>Watching stopped; your game goes on</source>
+        <extracomment>Spoken when the player stops watching a game record.</extracomment>
+        <translation>Oglądanie zatrzymane; twoja gra toczy się dalej</translation>
+    </message>
+    <message numerus="yes">
+        <source>The watched game is over with %n points; your game goes on</source>
+        <extracomment>Spoken when a watched game record has played to its game&apos;s end. %n the final score.</extracomment>
+        <translation>
+            <numerusform>Oglądana gra zakończona: %n punkt; twoja gra toczy się dalej</numerusform>
+            <numerusform>Oglądana gra zakończona: %n punkty; twoja gra toczy się dalej</numerusform>
+            <numerusform>Oglądana gra zakończona: %n punktów; twoja gra toczy się dalej</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The game record has ended; your game goes on</source>
+        <extracomment>Spoken when a watched game record ends before its game did.</extracomment>
+        <translation>Zapis gry się skończył; twoja gra toczy się dalej</translation>
     </message>
 </context>
 <context>

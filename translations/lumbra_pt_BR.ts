@@ -594,6 +594,38 @@ do jogo. Se você já baixou uma biblioteca, é só continuar.</translation>
         <source>&amp;About Lumbra</source>
         <translation>&amp;Sobre o Lumbra</translation>
     </message>
+    <message>
+        <source>&amp;Watch a Game Record...</source>
+        <translation>&amp;Assistir a uma gravação de jogo...</translation>
+    </message>
+    <message>
+        <source>Watch a Hall-of-&amp;Fame Game</source>
+        <translation>Assistir a um jogo do &amp;hall da fama</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An item of the submenu &quot;Watch a Hall-of-Fame Game&quot;: %1 &quot;Regular&quot; or &quot;Difficult&quot;, %2 the entry&apos;s line of the hall of fame (&quot;1. 900 Rita&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <extracomment>The hall of fame of the regular game mode, in &quot;%1: %2&quot;.</extracomment>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Difficult</source>
+        <extracomment>The hall of fame of the difficult game mode, in &quot;%1: %2&quot;.</extracomment>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>No hall-of-fame game has a record yet</source>
+        <extracomment>The greyed item of the submenu &quot;Watch a Hall-of-Fame Game&quot; when it has nothing to list.</extracomment>
+        <translation>Nenhum jogo do hall da fama tem gravação ainda</translation>
+    </message>
+    <message>
+        <source>S&amp;top Watching</source>
+        <translation>&amp;Parar de assistir</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -601,6 +633,16 @@ do jogo. Se você já baixou uma biblioteca, é só continuar.</translation>
         <source>Lumbra resource file (*.lgr)</source>
         <extracomment>The file type offered when the player loads a graphics library; keep &quot;(*.lgr)&quot;.</extracomment>
         <translation>Arquivo de recursos do Lumbra (*.lgr)</translation>
+    </message>
+    <message>
+        <source>Lumbra game record (*.lmrc)</source>
+        <extracomment>The file type offered when the player chooses a game record to watch; keep &quot;(*.lmrc)&quot;.</extracomment>
+        <translation>Gravação de jogo do Lumbra (*.lmrc)</translation>
+    </message>
+    <message>
+        <source>Watch a Game Record</source>
+        <extracomment>The caption of the file dialog that chooses a game record to watch.</extracomment>
+        <translation>Assistir a uma gravação de jogo</translation>
     </message>
 </context>
 <context>
@@ -687,6 +729,26 @@ do jogo. Se você já baixou uma biblioteca, é só continuar.</translation>
         <source>Lumbra Website: </source>
         <extracomment>The game&apos;s web address follows.</extracomment>
         <translation>Site do Lumbra: </translation>
+    </message>
+</context>
+<context>
+    <name>RecordWatchMessages</name>
+    <message>
+        <source>Error while loading a game record</source>
+        <extracomment>The caption of the message box that refuses a game record.</extracomment>
+        <translation>Erro ao carregar uma gravação de jogo</translation>
+    </message>
+    <message>
+        <source>The game record &quot;%1&quot; cannot be read.</source>
+        <translation>Não foi possível ler a gravação de jogo &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The game record &quot;%1&quot; was written by a newer version of Lumbra. Please update Lumbra to watch it.</source>
+        <translation>A gravação de jogo &quot;%1&quot; foi feita por uma versão mais nova do Lumbra. Atualize o Lumbra para assisti-la.</translation>
+    </message>
+    <message>
+        <source>The game record &quot;%1&quot; is damaged and cannot be watched.</source>
+        <translation>A gravação de jogo &quot;%1&quot; está danificada e não pode ser assistida.</translation>
     </message>
 </context>
 <context>
@@ -798,6 +860,29 @@ do jogo. Se você já baixou uma biblioteca, é só continuar.</translation>
     <message>
         <source>It does not reach the hall of fame.</source>
         <translation>A pontuação não entra no hall da fama.</translation>
+    </message>
+    <message>
+        <source>Watching a game record; Escape stops it</source>
+        <extracomment>Spoken when a game record starts to play in the window; Escape is the key.</extracomment>
+        <translation>Exibindo uma gravação de jogo; Esc a interrompe</translation>
+    </message>
+    <message>
+        <source>Watching stopped; your game goes on</source>
+        <extracomment>Spoken when the player stops watching a game record.</extracomment>
+        <translation>Exibição interrompida; seu jogo continua</translation>
+    </message>
+    <message numerus="yes">
+        <source>The watched game is over with %n points; your game goes on</source>
+        <extracomment>Spoken when a watched game record has played to its game&apos;s end. %n the final score.</extracomment>
+        <translation>
+            <numerusform>O jogo assistido terminou com %n ponto; seu jogo continua</numerusform>
+            <numerusform>O jogo assistido terminou com %n pontos; seu jogo continua</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The game record has ended; your game goes on</source>
+        <extracomment>Spoken when a watched game record ends before its game did.</extracomment>
+        <translation>A gravação de jogo terminou; seu jogo continua</translation>
     </message>
 </context>
 <context>

@@ -594,6 +594,38 @@ the game&apos;s website. If you have already downloaded a library, simply procee
         <source>&amp;About Lumbra</source>
         <translation>&amp;О программе Lumbra</translation>
     </message>
+    <message>
+        <source>&amp;Watch a Game Record...</source>
+        <translation>&amp;Смотреть запись игры...</translation>
+    </message>
+    <message>
+        <source>Watch a Hall-of-&amp;Fame Game</source>
+        <translation>Смотреть игру из &amp;зала славы</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>An item of the submenu &quot;Watch a Hall-of-Fame Game&quot;: %1 &quot;Regular&quot; or &quot;Difficult&quot;, %2 the entry&apos;s line of the hall of fame (&quot;1. 900 Rita&quot;).</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Regular</source>
+        <extracomment>The hall of fame of the regular game mode, in &quot;%1: %2&quot;.</extracomment>
+        <translation>Обычный</translation>
+    </message>
+    <message>
+        <source>Difficult</source>
+        <extracomment>The hall of fame of the difficult game mode, in &quot;%1: %2&quot;.</extracomment>
+        <translation>Сложный</translation>
+    </message>
+    <message>
+        <source>No hall-of-fame game has a record yet</source>
+        <extracomment>The greyed item of the submenu &quot;Watch a Hall-of-Fame Game&quot; when it has nothing to list.</extracomment>
+        <translation>Ни у одной игры из зала славы пока нет записи</translation>
+    </message>
+    <message>
+        <source>S&amp;top Watching</source>
+        <translation>&amp;Остановить просмотр</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -601,6 +633,16 @@ the game&apos;s website. If you have already downloaded a library, simply procee
         <source>Lumbra resource file (*.lgr)</source>
         <extracomment>The file type offered when the player loads a graphics library; keep &quot;(*.lgr)&quot;.</extracomment>
         <translation>Файл ресурсов Lumbra (*.lgr)</translation>
+    </message>
+    <message>
+        <source>Lumbra game record (*.lmrc)</source>
+        <extracomment>The file type offered when the player chooses a game record to watch; keep &quot;(*.lmrc)&quot;.</extracomment>
+        <translation>Запись игры Lumbra (*.lmrc)</translation>
+    </message>
+    <message>
+        <source>Watch a Game Record</source>
+        <extracomment>The caption of the file dialog that chooses a game record to watch.</extracomment>
+        <translation>Смотреть запись игры</translation>
     </message>
 </context>
 <context>
@@ -688,6 +730,26 @@ the game&apos;s website. If you have already downloaded a library, simply procee
         <source>Lumbra Website: </source>
         <extracomment>The game&apos;s web address follows.</extracomment>
         <translation>Сайт Lumbra: </translation>
+    </message>
+</context>
+<context>
+    <name>RecordWatchMessages</name>
+    <message>
+        <source>Error while loading a game record</source>
+        <extracomment>The caption of the message box that refuses a game record.</extracomment>
+        <translation>Ошибка при загрузке записи игры</translation>
+    </message>
+    <message>
+        <source>The game record &quot;%1&quot; cannot be read.</source>
+        <translation>Не удаётся прочитать запись игры «%1».</translation>
+    </message>
+    <message>
+        <source>The game record &quot;%1&quot; was written by a newer version of Lumbra. Please update Lumbra to watch it.</source>
+        <translation>Запись игры «%1» сделана более новой версией Lumbra. Обновите Lumbra, чтобы её посмотреть.</translation>
+    </message>
+    <message>
+        <source>The game record &quot;%1&quot; is damaged and cannot be watched.</source>
+        <translation>Запись игры «%1» повреждена, её нельзя посмотреть.</translation>
     </message>
 </context>
 <context>
@@ -803,6 +865,30 @@ the game&apos;s website. If you have already downloaded a library, simply procee
     <message>
         <source>It does not reach the hall of fame.</source>
         <translation>Результат не попадает в зал славы.</translation>
+    </message>
+    <message>
+        <source>Watching a game record; Escape stops it</source>
+        <extracomment>Spoken when a game record starts to play in the window; Escape is the key.</extracomment>
+        <translation>Идёт просмотр записи игры; Esc останавливает его</translation>
+    </message>
+    <message>
+        <source>Watching stopped; your game goes on</source>
+        <extracomment>Spoken when the player stops watching a game record.</extracomment>
+        <translation>Просмотр остановлен; ваша игра продолжается</translation>
+    </message>
+    <message numerus="yes">
+        <source>The watched game is over with %n points; your game goes on</source>
+        <extracomment>Spoken when a watched game record has played to its game&apos;s end. %n the final score.</extracomment>
+        <translation>
+            <numerusform>Просмотренная игра окончена: %n очко; ваша игра продолжается</numerusform>
+            <numerusform>Просмотренная игра окончена: %n очка; ваша игра продолжается</numerusform>
+            <numerusform>Просмотренная игра окончена: %n очков; ваша игра продолжается</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The game record has ended; your game goes on</source>
+        <extracomment>Spoken when a watched game record ends before its game did.</extracomment>
+        <translation>Запись игры закончилась; ваша игра продолжается</translation>
     </message>
 </context>
 <context>
