@@ -466,7 +466,7 @@ TEST_F(WatchRecord, AScreenReaderHearsThatARecordIsWatchedAndWhenItEnded)
     watch_to_the_end();
     window().stop_watching();
     EXPECT_TRUE(game_board().news_text().contains(
-        program_text(spoken_texts::watched_to_the_end).arg(played.final_points.front())))
+        player_text(spoken_texts::context, spoken_texts::watched_to_the_end, played.final_points.front())))
         << game_board().news_text().toStdString();
 }
 
