@@ -24,6 +24,9 @@
 #                                moves, a "~" after a ball shows it bouncing
 #   @FRAMES:stem@                the eleven frames 0000..0010 of one stone, labelled
 #   @POINTS_TABLE@               points by number of balls, straight and diagonal
+#   @POINTS_TABLE|w1|...|w12@    the same in a translated manual, with its words:
+#                                the four headings, then the examples for 5, 6,
+#                                7, 8, 9, 10, 11 and 13 balls
 #   @NAMES:stem@, @SIZE:stem@    the library's names of one group, and their size
 #   @PICTURE_STYLES@             CSS for every picture the diagrams use; written last
 # A NAME@2x.png beside NAME.png is offered to high-density screens as well.
@@ -137,16 +140,23 @@ function(points_for removed diagonal out_var)
   set(${out_var} ${points} PARENT_SCOPE)
 endfunction()
 
-function(points_table out_var)
-  set(html "<table>\n<tr><th class=\"num\">balls removed</th><th class=\"num\">straight rows only</th><th class=\"num\">a diagonal row among them</th><th>for example</th></tr>\n")
-  set(example_5 "one row of five")
-  set(example_6 "a row of six")
-  set(example_7 "a row of seven")
-  set(example_8 "a row of eight")
-  set(example_9 "a row of nine, or two rows of five crossing")
-  set(example_10 "a row of six crossing a row of five")
-  set(example_11 "two rows of six crossing")
-  set(example_13 "three rows of five through one ball")
+# `words`: the four headings, then the examples for 5, 6, 7, 8, 9, 10, 11 and
+# 13 balls.
+function(points_table words out_var)
+  list(LENGTH words count)
+  if(NOT count EQUAL 12)
+    message(FATAL_ERROR "A points table needs 12 words (4 headings, 8 examples), not ${count}: ${words}")
+  endif()
+  list(GET words 0 removed_heading)
+  list(GET words 1 straight_heading)
+  list(GET words 2 diagonal_heading)
+  list(GET words 3 example_heading)
+  set(html "<table>\n<tr><th class=\"num\">${removed_heading}</th><th class=\"num\">${straight_heading}</th><th class=\"num\">${diagonal_heading}</th><th>${example_heading}</th></tr>\n")
+  set(index 4)
+  foreach(removed 5 6 7 8 9 10 11 13)
+    list(GET words ${index} example_${removed})
+    math(EXPR index "${index} + 1")
+  endforeach()
   foreach(removed RANGE 5 13)
     points_for(${removed} 0 straight)
     points_for(${removed} 1 diagonal)
@@ -181,7 +191,16 @@ file(READ "${INPUT}" html)
 string(REPLACE "@VERSION@" "${VERSION}" html "${html}")
 string(REPLACE "@DATA_DIR@" "${DATA_DIR}" html "${html}")
 
-points_table(table)
+set(points_table_words
+  "balls removed" "straight rows only" "a diagonal row among them" "for example"
+  "one row of five" "a row of six" "a row of seven" "a row of eight"
+  "a row of nine, or two rows of five crossing" "a row of six crossing a row of five"
+  "two rows of six crossing" "three rows of five through one ball")
+if(html MATCHES "@POINTS_TABLE\\|([^@]*)@")
+  string(REPLACE "|" ";" points_table_words "${CMAKE_MATCH_1}")
+  string(REGEX REPLACE "@POINTS_TABLE\\|[^@]*@" "@POINTS_TABLE@" html "${html}")
+endif()
+points_table("${points_table_words}" table)
 string(REPLACE "@POINTS_TABLE@" "${table}" html "${html}")
 
 # The names of each group, and check that the manual describes every group.

@@ -326,6 +326,39 @@ TEST_P(ShippedManual, NamesItsLanguage)
               language);
 }
 
+// The words a manual writes that are not its running text: the pictures'
+// descriptions (which a screen reader reads) and the points table's headings.
+QStringList described_words(const ManualDocument& document)
+{
+    QStringList words;
+    for (const ManualDocument::Element& element : document.elements()) {
+        if (element.name == QStringLiteral("img")) {
+            words.append(element.attributes.value(QStringLiteral("alt")).toString());
+        }
+    }
+    static const QRegularExpression heading(QStringLiteral("<th class=\"num\">([^<]*)</th>"));
+    auto headings = heading.globalMatch(QString::fromUtf8(document.raw()));
+    while (headings.hasNext()) {
+        words.append(headings.next().captured(1));
+    }
+    words.removeAll(QStringLiteral("Lumbra"));  // a name in every language
+    return words;
+}
+
+// A translation describes its pictures and heads its points table in its own
+// language, not in the English the manual's build would otherwise write.
+TEST_P(ShippedManual, DescribesItsPicturesAndPointsInItsLanguage)
+{
+    const QStringList english = described_words(manual());
+    ASSERT_FALSE(english.isEmpty());
+    if (&document() == &manual()) {
+        return;
+    }
+    for (const QString& word : described_words(document())) {
+        EXPECT_FALSE(english.contains(word)) << word.toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryLanguage, ShippedManual, testing::ValuesIn(staged_manuals()),
                          [](const testing::TestParamInfo<QString>& info) {
                              const QString language = QFileInfo(info.param).fileName().section(QLatin1Char('.'), 1, -2);
