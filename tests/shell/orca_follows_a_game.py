@@ -28,11 +28,10 @@ SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'")
 # Runs Orca's launcher, /usr/bin/orca, as a module whose check for other
 # Orcas finds none; the arguments follow "-c".
 ORCA_BESIDE_OTHERS = """
-import importlib.machinery, importlib.util, sys
-loader = importlib.machinery.SourceFileLoader("orca_launcher", "/usr/bin/orca")
-spec = importlib.util.spec_from_loader("orca_launcher", loader)
-launcher = importlib.util.module_from_spec(spec)
-loader.exec_module(launcher)
+import importlib.machinery, sys, types
+launcher = types.ModuleType("orca_launcher")
+launcher.__file__ = "/usr/bin/orca"
+importlib.machinery.SourceFileLoader("orca_launcher", "/usr/bin/orca").exec_module(launcher)
 launcher.otherOrcas = lambda: []
 sys.argv[0] = "/usr/bin/orca"
 sys.exit(launcher.main())
