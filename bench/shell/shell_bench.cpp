@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,18 @@ struct ChildRun {
     long peak_rss_kb = 0;
 };
 
+// Appends what a child writes next to `said`; false once it has ended.
+bool read_more(int from, std::string& said)
+{
+    char buffer[64];
+    const ssize_t got = read(from, buffer, sizeof buffer);
+    if (got <= 0) {
+        return false;
+    }
+    said.append(buffer, static_cast<std::size_t>(got));
+    return true;
+}
+
 // Starts `program`, waits for its first-frame line and its end.
 ChildRun run_to_first_frame(const char* program)
 {
@@ -67,22 +80,23 @@ ChildRun run_to_first_frame(const char* program)
     }
     close(pipe_ends[1]);
     std::string said;
-    char buffer[64];
-    while (said.find(first_frame_line) == std::string::npos) {
-        const ssize_t got = read(pipe_ends[0], buffer, sizeof buffer);
-        if (got <= 0) {
-            break;
-        }
-        said.append(buffer, static_cast<std::size_t>(got));
+    while (said.find(first_frame_line) == std::string::npos && read_more(pipe_ends[0], said)) {
     }
     const auto painted = std::chrono::steady_clock::now();
+    // Then the peak it reports as it ends.
+    while (read_more(pipe_ends[0], said)) {
+    }
     close(pipe_ends[0]);
     posix_spawn_file_actions_destroy(&actions);
 
     int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    return {std::chrono::duration<double>(painted - begin).count(), usage.ru_maxrss};
+    waitpid(child, &status, 0);
+    const std::size_t peak = said.find(peak_memory_key);
+    if (peak == std::string::npos) {
+        std::abort();
+    }
+    return {std::chrono::duration<double>(painted - begin).count(),
+            std::strtol(said.c_str() + peak + std::strlen(peak_memory_key), nullptr, 10)};
 }
 
 double median(std::vector<double> values)

@@ -46,5 +46,7 @@ int main(int argc, char** argv)
     board->setFixedSize(361, 411);
     window.setCentralWidget(board);
     window.show();
-    return application.exec();
+    const int status = application.exec();
+    report_peak_memory();
+    return status;
 }

@@ -55,5 +55,7 @@ int main(int argc, char** argv)
     FirstFrame first_frame;
     window.board().installEventFilter(&first_frame);
     window.show_as_left();
-    return application.exec();
+    const int status = application.exec();
+    report_peak_memory();
+    return status;
 }
