@@ -32,9 +32,8 @@ QStringList fetch_failure_lines()
 }
 
 ScorePageFetcher::ScorePageFetcher(QObject* parent)
-    : QObject(parent), network_(new QNetworkAccessManager(this)), deadline_(new QTimer(this))
+    : QObject(parent), deadline_(new QTimer(this))
 {
-    network_->setProxy(QNetworkProxy::NoProxy);
     deadline_->setSingleShot(true);
     connect(deadline_, &QTimer::timeout, this, [this] {
         timed_out_ = true;
@@ -46,6 +45,12 @@ bool ScorePageFetcher::fetch(const QUrl& url, const QString& file_name)
 {
     if (fetching())
         return false;
+    // Made with the first fetch: the network stack weighs on the start, which
+    // makes the high-score dialog.
+    if (network_ == nullptr) {
+        network_ = new QNetworkAccessManager(this);
+        network_->setProxy(QNetworkProxy::NoProxy);
+    }
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setRawHeader("Cache-Control", "no-cache");

@@ -66,7 +66,7 @@ private:
     void finish();
     void store(const QByteArray& body);
 
-    QNetworkAccessManager* network_;
+    QNetworkAccessManager* network_ = nullptr;
     QNetworkReply* reply_ = nullptr;
     QTimer* deadline_;
     QByteArray body_;

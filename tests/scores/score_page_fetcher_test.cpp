@@ -12,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QNetworkAccessManager>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -71,6 +72,9 @@ TEST_F(ScorePageFetcherTest, FetchesStoresAndLogsThePage)
     put_on_site(QStringLiteral("regular.htm"), page);
     const auto server = testing_servers::start_web_server(site_.path());
     ASSERT_TRUE(server->ready()) << server->output().toStdString();
+    // The network stack starts with the first fetch, not with the high-score
+    // dialog that the program makes at its start.
+    EXPECT_TRUE(fetcher_.findChildren<QNetworkAccessManager*>().isEmpty());
 
     const PageFetchResult result = fetch(QUrl(server->url(QStringLiteral("regular.htm?mode=1"))));
 
