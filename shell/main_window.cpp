@@ -68,12 +68,19 @@ namespace layout = main_window_layout;
 
 namespace {
 
-// The icon compiled into the program, in every size it was drawn in.
+// Qt hands a window manager no icon drawing wider than this: larger ones
+// would only be decoded to be left unused.
+constexpr int largest_window_icon = 128;
+
+// The icon compiled into the program, in the sizes a window shows.
 QIcon built_in_icon()
 {
     QIcon icon;
     const QString prefix = program_text(program_icon_prefix);
     for (const int size : program_icon_sizes) {
+        if (size > largest_window_icon) {
+            continue;
+        }
         icon.addFile(prefix + QString::number(size) + QStringLiteral(".png"), QSize(size, size));
     }
     return icon;
@@ -218,10 +225,6 @@ void TForm1::build_menu()
 
 bool TForm1::init()
 {
-    // The icon file beside the program, or else the built-in icon. Only one
-    // of them is read: an icon decodes all its sizes at once.
-    const QString icon_file = shipped_file(QStringLiteral("lumbra.ico"));
-    setWindowIcon(QImageReader(icon_file).canRead() ? QIcon(icon_file) : built_in_icon());
     // Names the desktop entry, so a Wayland compositor finds the icon and
     // groups the windows.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(config::app_id));
@@ -248,11 +251,6 @@ bool TForm1::init()
     move(placed_on_a_screen(
         {settings_.number(SettingsStore::window_left), settings_.number(SettingsStore::window_top)},
         sizeHint()));
-    about_box_ = new Tabout_box(this, version_text(), [this] {
-        return library_module_ != nullptr
-                   ? library_module_->picture(QStringLiteral("title"), about_box_->devicePixelRatioF())
-                   : QPixmap();
-    });
     apply_sound_setting();
     menu_.beginner_mode1->setChecked(!engine_->regular_mode);
     update_caption();
@@ -306,12 +304,33 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
         // Once the frame is on the screen, not while it is being painted.
         QTimer::singleShot(0, this, [this] {
             sounds_->release();
+            show_window_icon();
             if (first_frame_job_) {
                 std::exchange(first_frame_job_, {})();
             }
         });
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm1::show_window_icon()
+{
+    // The icon file beside the program, or else the built-in icon. Only one
+    // of them is read, after the first frame, and only the sizes a window
+    // manager takes from a window.
+    const QString icon_file = shipped_file(QStringLiteral("lumbra.ico"));
+    QImageReader reader(icon_file);
+    if (!reader.canRead()) {
+        setWindowIcon(built_in_icon());
+        return;
+    }
+    QIcon icon;
+    for (int image = 0; image < reader.imageCount() && reader.jumpToImage(image); ++image) {
+        if (reader.size().width() <= largest_window_icon) {
+            icon.addPixmap(QPixmap::fromImage(reader.read()));
+        }
+    }
+    setWindowIcon(icon);
 }
 
 void TForm1::stop_starting()
@@ -523,7 +542,7 @@ void TForm1::LoadAdditionalGraphics1Click()
 void TForm1::reload_dialog_pictures()
 {
     // In this order; the first picture the library lacks ends the reload.
-    if (!about_box_->load_picture()) {
+    if (!about_dialog().load_picture()) {
         return;
     }
     Tgame_over& game_over = game_over_dialog();
@@ -591,6 +610,20 @@ void TForm1::show_game_over()
                                           dialogs_.highscores->hall_of_fame().entry_index(score).has_value());
     board_->announce_game_over();
     game_over.exec();
+}
+
+Tabout_box& TForm1::about_dialog()
+{
+    // Made when first wanted, as the game-over dialog is: the first frame
+    // does not wait for it.
+    if (about_box_ == nullptr) {
+        about_box_ = new Tabout_box(this, version_text(), [this] {
+            return library_module_ != nullptr
+                       ? library_module_->picture(QStringLiteral("title"), about_box_->devicePixelRatioF())
+                       : QPixmap();
+        });
+    }
+    return *about_box_;
 }
 
 Tgame_over& TForm1::game_over_dialog()
@@ -715,8 +748,9 @@ void TForm1::RulesClick()
 
 void TForm1::AboutClick()
 {
-    about_box_->setWindowTitle(player_text(about_box_layout::context, about_box_layout::caption));
-    about_box_->exec();
+    Tabout_box& about = about_dialog();
+    about.setWindowTitle(player_text(about_box_layout::context, about_box_layout::caption));
+    about.exec();
 }
 
 void TForm1::Normal1Click()

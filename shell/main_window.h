@@ -165,7 +165,7 @@ public:
     // Made when a game first ends (or a library is loaded), not at the
     // start: the first frame does not need it.
     Tgame_over& game_over_dialog();
-    Tabout_box& about_dialog() const { return *about_box_; }
+    Tabout_box& about_dialog();
     const ProgramDialogs& program_dialogs() const { return dialogs_; }
     const GraphicsLibrary& library() const { return *library_module_; }
     // The record being watched, or none.
@@ -178,6 +178,7 @@ protected:
 
 private:
     void build_menu();
+    void show_window_icon();
     void load_settings();
     void save_settings();
     bool load_graphics();

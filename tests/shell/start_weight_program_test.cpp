@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QStringList>
+#include <QThread>
 
 #include <ostream>
 
@@ -62,6 +63,34 @@ TEST_F(StartWeight, ShownBoardHasNotLoadedTheMailLibraries)
     // libcurl and what it brings come with the first mail.
     for (const char* library : {"/libcurl", "/libssl", "/libgnutls", "/libldap", "/lumbra-mail"}) {
         EXPECT_TRUE(files.filter(QString::fromLatin1(library)).isEmpty()) << library << " is loaded at the start";
+    }
+    quit_through_menu(window);
+}
+
+// The window's icon comes a moment after the board is shown, in the sizes a
+// window manager and a task switcher take from the window (Qt hands them the
+// drawings up to 128 pixels).
+TEST_F(StartWeight, WindowGetsItsIcon)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty()) {
+        GTEST_SKIP() << "xprop is not installed";
+    }
+    const QString window = start_program();
+    ASSERT_FALSE(window.isEmpty()) << "no window; program said: "
+                                   << program_.readAllStandardError().toStdString();
+    QString icon;
+    for (int attempt = 0; attempt < 50 && !icon.contains(QStringLiteral("Icon (")); ++attempt) {
+        QProcess xprop;
+        xprop.setProcessEnvironment(environment_);
+        xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_ICON")});
+        ASSERT_TRUE(xprop.waitForFinished(20000));
+        icon = QString::fromLocal8Bit(xprop.readAllStandardOutput());
+        if (!icon.contains(QStringLiteral("Icon ("))) {
+            QThread::msleep(100);
+        }
+    }
+    for (const int size : {16, 32, 48, 64, 128}) {
+        EXPECT_TRUE(icon.contains(QStringLiteral("Icon (%1 x %1)").arg(size))) << "no icon of " << size << " pixels";
     }
     quit_through_menu(window);
 }
