@@ -75,7 +75,7 @@ struct GraphicsLibrary::Impl {
         while (it.hasNext()) {
             const QString resource_path = it.next();
             const QString key = it.fileName().toLower();
-            if (!files.contains(key) && QFileInfo::exists(resource_path))
+            if (!files.contains(key))
                 files.insert(key, resource_path);
         }
     }
@@ -201,13 +201,10 @@ QSize GraphicsLibrary::picture_size(const QString& name) const {
     // Read where the library holds it, not copied: the start measures every
     // picture of its library.
     const QResource resource(path);
-    QByteArray bytes = resource.compressionAlgorithm() == QResource::NoCompression
-                           ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size())
-                           : resource.uncompressedData();
-    if (bytes.isEmpty() || !png_chunks_fit(bytes))
-        return {};
-    QBuffer buffer(&bytes);
-    return QImageReader(&buffer, "png").size();
+    const QByteArray bytes = resource.compressionAlgorithm() == QResource::NoCompression
+                                 ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size())
+                                 : resource.uncompressedData();
+    return png_size(bytes);
 }
 
 QUrl GraphicsLibrary::sound(const QString& name) const {

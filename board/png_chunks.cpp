@@ -5,6 +5,8 @@
 
 #include <QtEndian>
 
+#include <zlib.h>
+
 #include <cstdint>
 
 namespace lumbra {
@@ -14,6 +16,9 @@ constexpr QByteArrayView png_signature("\x89PNG\r\n\x1a\n", 8);
 
 // Length field, type, then the data and its 4-byte check sum.
 constexpr qsizetype chunk_frame = 12;
+
+// The header chunk's data: width, height, then five one-byte fields.
+constexpr quint32 header_length = 13;
 
 }  // namespace
 
@@ -30,6 +35,29 @@ bool png_chunks_fit(QByteArrayView bytes) {
         at += chunk_frame + static_cast<qsizetype>(length);
     }
     return false;
+}
+
+QSize png_size(QByteArrayView bytes) {
+    if (!png_chunks_fit(bytes))
+        return {};
+    const qsizetype at = png_signature.size();
+    const bool header_first =
+        qFromBigEndian<quint32>(bytes.data() + at) == header_length && bytes.sliced(at + 4, 4) == QByteArrayView("IHDR");
+    if (!header_first)
+        return {};
+    // The check sum covers the type and the data.
+    const QByteArrayView checked = bytes.sliced(at + 4, 4 + header_length);
+    const auto sum = crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(checked.data()),
+                           static_cast<uInt>(checked.size()));
+    if (sum != qFromBigEndian<quint32>(bytes.data() + at + 8 + header_length))
+        return {};
+    const quint32 width = qFromBigEndian<quint32>(bytes.data() + at + 8);
+    const quint32 height = qFromBigEndian<quint32>(bytes.data() + at + 12);
+    // A decoder takes no side of zero or beyond 31 bits.
+    constexpr quint32 largest_side = 0x7fffffff;
+    if (width == 0 || height == 0 || width > largest_side || height > largest_side)
+        return {};
+    return QSize(static_cast<int>(width), static_cast<int>(height));
 }
 
 }  // namespace lumbra

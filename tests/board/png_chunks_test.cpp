@@ -65,6 +65,44 @@ INSTANTIATE_TEST_SUITE_P(
         ChunkCase{"empty", [] { return QByteArray(); }, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The PNG with byte `at` of its header chunk (the signature's 8 bytes, then
+// length, type, 13 bytes of data and the check sum) replaced by `value`.
+QByteArray with_header_byte(qsizetype at, char value) {
+    QByteArray png = intact_png();
+    png[8 + at] = value;
+    return png;
+}
+
+struct SizeCase {
+    const char* name;
+    std::function<QByteArray()> bytes;
+    QSize size;
+};
+
+void PrintTo(const SizeCase& tested, std::ostream* out) {
+    *out << tested.name;
+}
+
+class PngSizeTest : public ::testing::TestWithParam<SizeCase> {};
+
+// What the header says, as the decoder would take it: a header it would
+// refuse gives no size.
+TEST_P(PngSizeTest, IsTheHeadersSizeWhenTheDecoderWouldTakeIt) {
+    EXPECT_EQ(png_size(GetParam().bytes()), GetParam().size);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, PngSizeTest,
+    ::testing::Values(
+        SizeCase{"intact", intact_png, {40, 40}},
+        SizeCase{"wide", [] { return fixture::png_bytes({120, 40}, Qt::red); }, {120, 40}},
+        SizeCase{"damaged_header_check_sum", [] { return with_header_byte(21, 0x7f); }, {}},
+        SizeCase{"header_of_the_wrong_length", [] { return with_header_byte(3, 14); }, {}},
+        SizeCase{"no_header_first", [] { return with_header_byte(4, 'i'); }, {}},
+        SizeCase{"chunk_claiming_two_gigabytes", [] { return with_chunk_before_end(oversized_chunk); }, {}},
+        SizeCase{"not_a_png", [] { return QByteArray("GIF89a and more bytes"); }, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The most memory the test program has held so far, in KiB.
 long peak_memory_kib() {
     rusage usage{};
