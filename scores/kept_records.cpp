@@ -3,10 +3,11 @@
 
 #include "kept_records.h"
 
+#include <algorithm>
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 
@@ -30,8 +31,12 @@ QString kept_record_id(const QByteArray& record)
 
 bool is_kept_record_id(const QString& id)
 {
-    static const QRegularExpression hex(QStringLiteral("^[0-9a-f]{32}$"));
-    return hex.match(id).hasMatch();
+    // Checked by hand, not by a pattern: a first pattern brings its compiler
+    // into memory.
+    constexpr qsizetype id_length = 32;
+    return id.size() == id_length && std::all_of(id.begin(), id.end(), [](QChar c) {
+               return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f');
+           });
 }
 
 QString kept_record_path(const QString& id)
@@ -52,7 +57,11 @@ bool keep_record(const QString& id, const QByteArray& record)
 void remove_kept_records_except(const QSet<QString>& ids)
 {
     const QDir folder = records_folder();
-    for (const QString& name : folder.entryList({QStringLiteral("*") + file_suffix}, QDir::Files)) {
+    // Filtered here rather than by a name pattern, which would bring a
+    // pattern compiler into memory as the program ends.
+    for (const QString& name : folder.entryList(QDir::Files)) {
+        if (!name.endsWith(file_suffix))
+            continue;
         const QString id = name.chopped(file_suffix.size());
         if (is_kept_record_id(id) && !ids.contains(id))
             QFile::remove(folder.filePath(name));

@@ -16,6 +16,9 @@
 #include <QFile>
 #include <QStandardPaths>
 
+#include <ostream>
+#include <string>
+
 namespace lumbra {
 namespace {
 
@@ -165,6 +168,39 @@ INSTANTIATE_TEST_SUITE_P(
         ChangedLineCase{"another_name_took_the_place", QStringLiteral("1.    400       Bo"),
                         QStringLiteral("2.    150      Vex"), "(none)", "(none)"}),
     [](const testing::TestParamInfo<ChangedLineCase>& info) { return info.param.name; });
+
+struct IdCase {
+    const char* name;
+    QString id;
+    bool kept;
+};
+
+void PrintTo(const IdCase& tested, std::ostream* out)
+{
+    *out << tested.name;
+}
+
+class RecordIds : public testing::TestWithParam<IdCase> {};
+
+// Only the 32 lower-case hexadecimal digits the game itself writes name a
+// record file; anything else in the settings is no name of one.
+TEST_P(RecordIds, OnlyThirtyTwoHexDigitsNameARecord)
+{
+    EXPECT_EQ(is_kept_record_id(GetParam().id), GetParam().kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ids, RecordIds,
+    testing::Values(IdCase{"as_written", kept_record_id("a game"), true},
+                    IdCase{"all_digits", QString(32, u'7'), true},
+                    IdCase{"one_short", QString(31, u'a'), false},
+                    IdCase{"one_long", QString(33, u'a'), false},
+                    IdCase{"upper_case", QString(32, u'A'), false},
+                    IdCase{"beyond_f", QString(31, u'a') + u'g', false},
+                    IdCase{"another_scripts_digit", QString(31, u'1') + QChar(0x0663), false},
+                    IdCase{"a_path", QStringLiteral("../") + QString(29, u'a'), false},
+                    IdCase{"empty", QString(), false}),
+    [](const testing::TestParamInfo<IdCase>& info) { return std::string(info.param.name); });
 
 TEST_F(HallOfFameRecords, AnIdThatNamesNoRecordIsPassedOver)
 {
