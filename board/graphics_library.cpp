@@ -52,7 +52,8 @@ QString fault_sentence(ResourceFileFault fault, const QString& path) {
 
 // Every library gets a map root of its own, never reused while the program
 // runs, so neither two open libraries nor a library and one opened after it
-// share a resource path (QSoundEffect caches samples by URL).
+// share a resource path: a sound or picture named by its path is always the
+// library's that was open when the name was given.
 QString next_map_root() {
     static int opened = 0;
     return QStringLiteral("/lumbra-library-%1").arg(++opened);
@@ -211,7 +212,7 @@ QUrl GraphicsLibrary::sound(const QString& name) const {
     const QString path = impl_->resource_path(name + QStringLiteral(".wav"));
     if (path.isEmpty())
         return {};
-    // ":/root/name.wav" becomes "qrc:/root/name.wav", which QSoundEffect reads.
+    // ":/root/name.wav" becomes "qrc:/root/name.wav", as the sound module reads it.
     return QUrl(QStringLiteral("qrc") + path);
 }
 

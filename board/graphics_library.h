@@ -51,7 +51,7 @@ public:
     // when missing. Measures a whole library without decoding it.
     QSize picture_size(const QString& name) const;
 
-    // A URL that QSoundEffect can play for sound `name` (a qrc: URL, valid
+    // A URL the sound module can play for sound `name` (a qrc: URL, valid
     // while this library is open); empty when missing.
     QUrl sound(const QString& name) const;
 

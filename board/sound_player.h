@@ -14,8 +14,8 @@ class GraphicsLibrary;
 // Plays the three sounds of the graphics library in use: 1 "plop_up",
 // 2 "plop_away", 3 "error". A sound the library lacks gives the desktop's
 // beep instead. On a machine without a sound device nothing is heard and
-// nothing is reported, nor without the sound module, which carries Qt
-// Multimedia and is loaded with the first effect. A held player makes no
+// nothing is reported, nor without the sound module, which carries the
+// sound server's client and is loaded with the first effect. A held player makes no
 // sound effects yet (the sound system starts with the first one): the last
 // sound asked for meanwhile plays when it is released.
 class SoundPlayer : public QObject {
@@ -44,7 +44,7 @@ private:
     void make_effects();
 
     const GraphicsLibrary* library_ = nullptr;
-    // The sound module's effects (QSoundEffect), made once released.
+    // The sound module's effects, made once released.
     std::array<QObject*, 3> effects_{};
     bool held_ = false;
     // The sound asked for while held; 0 for none.

@@ -4,8 +4,8 @@
 #pragma once
 
 // The game's modules: shared objects that carry a library the start does
-// without (libcurl for mails, Qt Multimedia for sounds), loaded when first
-// needed and kept for the rest of the run.
+// without (libcurl for mails, the sound server's client for sounds), loaded
+// when first needed and kept for the rest of the run.
 
 #include <QString>
 

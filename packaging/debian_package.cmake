@@ -30,11 +30,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${LUMBRA_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${LUMBRA_WEB_SITE}")
-# dpkg-shlibdeps finds the libraries the program links: Qt's core, widgets,
-# multimedia and network, libcurl. Qt's window-system plugin (xcb) and the
-# icon reader come with libqt6gui6, which that pulls in; the sounds go through
-# PulseAudio, which libqt6multimedia6 links itself, so no GStreamer plugin
-# is needed. Without a sound server the game is silent, hence the hint.
+# dpkg-shlibdeps finds the libraries the program and its modules link: Qt's
+# core, widgets and network, libcurl, PulseAudio's client library and
+# libsndfile. Qt's window-system plugin (xcb) and the icon reader come with
+# libqt6gui6, which that pulls in. The sounds go to a sound server (PulseAudio
+# or PipeWire's stand-in); without one the game is silent, hence the hint.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The dialogs are laid out for the widths of the faces Liberation Sans and
 # Liberation Serif; with other faces their texts would not fit.

@@ -10,11 +10,12 @@ set -euo pipefail
 
 build_packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libqt6svg6-dev qt6-qpa-plugins
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6-dev qt6-qpa-plugins
   libcurl4-openssl-dev
   zlib1g-dev
   libgmime-3.0-dev libicu-dev libqt6sql6-sqlite
-  gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+  # The sound module: the sound server's client and the sound reader.
+  libpulse-dev libsndfile1-dev
   fonts-dejavu-core
   # The faces the dialogs are laid out for: metric twins of the old Windows fonts.
   fonts-liberation
@@ -29,6 +30,8 @@ test_packages=(
   dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
   # The screen reader a blind player uses, heard through its debug log.
   orca
+  # A sound server of the tests' own, and its recorder.
+  pulseaudio pulseaudio-utils
   python3 python3-aiosmtpd openssl
   libqt6sql6-psql postgresql postfix nginx-light
   desktop-file-utils appstream dpkg-dev file

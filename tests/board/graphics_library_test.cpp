@@ -9,7 +9,6 @@
 
 #include <QEventLoop>
 #include <QFile>
-#include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -142,22 +141,6 @@ TEST_F(GraphicsLibraryTest, ALibraryOpenedLaterGetsNamesOfItsOwn) {
     const auto later = open_built("later.lgr", fixture::complete_library_files(Qt::red));
     ASSERT_NE(later, nullptr);
     EXPECT_NE(later->sound("error"), earlier);
-}
-
-TEST_F(GraphicsLibraryTest, SoundEffectLoadsTheSoundUrl) {
-    const auto library = open_built("complete.lgr", fixture::complete_library_files(Qt::red));
-    ASSERT_NE(library, nullptr);
-    QSoundEffect effect;
-    effect.setSource(library->sound("plop_up"));
-    QEventLoop loop;
-    QObject::connect(&effect, &QSoundEffect::statusChanged, &loop, [&] {
-        if (effect.status() == QSoundEffect::Ready || effect.status() == QSoundEffect::Error)
-            loop.quit();
-    });
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    if (effect.status() == QSoundEffect::Loading)
-        loop.exec();
-    EXPECT_EQ(effect.status(), QSoundEffect::Ready);
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ fields() {
   local depends library
   depends="$(expect_fields "$(the_package)" lumbra games)"
   echo "lumbra Depends: ${depends}"
-  for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6multimedia6 libqt6network6 libcurl4 libc6; do
+  for library in libqt6core6 libqt6gui6 libqt6widgets6 libqt6network6 libcurl4 libpulse0 libsndfile1 libc6; do
     grep -qE "(^|, )${library} " <<<"${depends}" || fail "lumbra's Depends lacks ${library}"
   done
   # The faces the dialogs are laid out for.

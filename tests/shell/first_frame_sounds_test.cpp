@@ -4,9 +4,9 @@
 // The sounds wait for the board's first frame: the sound system's start
 // (its loader thread, the connection to the sound server) is no part of it.
 
-#include <QSoundEffect>
 #include <QTest>
 
+#include "sound_effects.h"
 #include "window_fixture.h"
 
 namespace lumbra {
@@ -17,10 +17,10 @@ using FirstFrameSounds = WindowTest;
 TEST_F(FirstFrameSounds, AreMadeOnceTheBoardIsPainted)
 {
     TForm1& started = start();
-    EXPECT_TRUE(started.findChildren<QSoundEffect*>().isEmpty()) << "the sounds are made before the first frame";
+    EXPECT_TRUE(started.findChildren<QObject*>(QLatin1String(sound_effect_name)).isEmpty()) << "the sounds are made before the first frame";
     started.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&started));
-    EXPECT_TRUE(QTest::qWaitFor([&started] { return started.findChildren<QSoundEffect*>().size() == 3; }, 10000))
+    EXPECT_TRUE(QTest::qWaitFor([&started] { return started.findChildren<QObject*>(QLatin1String(sound_effect_name)).size() == 3; }, 10000))
         << "the sounds are not made after the first frame";
 }
 

@@ -46,7 +46,7 @@ TEST(StartWeightProgramFile, NamesNoLibraryOfAModule)
     ASSERT_TRUE(readelf.waitForFinished(30000));
     const QString dynamic = QString::fromLocal8Bit(readelf.readAllStandardOutput());
     ASSERT_TRUE(dynamic.contains(QStringLiteral("libQt6Widgets"))) << "readelf said: " << dynamic.toStdString();
-    for (const char* library : {"libcurl", "libQt6Multimedia"}) {
+    for (const char* library : {"libcurl", "libpulse", "libsndfile"}) {
         EXPECT_FALSE(dynamic.contains(QString::fromLatin1(library))) << "the program needs " << library;
     }
 }
