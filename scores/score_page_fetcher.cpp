@@ -7,10 +7,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QNetworkAccessManager>
-#include <QNetworkProxy>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTimer>
@@ -31,82 +27,51 @@ QStringList fetch_failure_lines()
         .split(QLatin1Char('\n'));
 }
 
-ScorePageFetcher::ScorePageFetcher(QObject* parent)
-    : QObject(parent), deadline_(new QTimer(this))
-{
-    deadline_->setSingleShot(true);
-    connect(deadline_, &QTimer::timeout, this, [this] {
-        timed_out_ = true;
-        reply_->abort();
-    });
-}
+ScorePageFetcher::ScorePageFetcher(QObject* parent) : QObject(parent) {}
 
 bool ScorePageFetcher::fetch(const QUrl& url, const QString& file_name)
 {
     if (fetching())
         return false;
-    // Made with the first fetch: the network stack weighs on the start, which
-    // makes the high-score dialog.
-    if (network_ == nullptr) {
-        network_ = new QNetworkAccessManager(this);
-        network_->setProxy(QNetworkProxy::NoProxy);
-    }
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setRawHeader("Cache-Control", "no-cache");
-    body_.clear();
     file_name_ = file_name;
-    timed_out_ = false;
-    too_large_ = false;
-    reply_ = network_->get(request);
-    // Read as it arrives, so that no more than the limit is ever held.
-    reply_->setReadBufferSize(64 * 1024);
-    connect(reply_, &QNetworkReply::readyRead, this, &ScorePageFetcher::take_arrived);
-    connect(reply_, &QNetworkReply::finished, this, &ScorePageFetcher::finish);
-    deadline_->start(time_limit_);
+    // Qt Network comes with the first fetch, in the page module: the start
+    // does without it.
+    QString why;
+    const StartPageTransfer start = load_page_transfer(&why);
+    if (start == nullptr) {
+        PageTransferResult unloaded;
+        unloaded.error = -1;
+        unloaded.failure = why;
+        // Told as any failure is, once the caller is back in its event loop.
+        request_ = new QObject(this);
+        QTimer::singleShot(0, request_, [this, unloaded] { finish(unloaded); });
+        return true;
+    }
+    request_ = start({url, largest_page, time_limit_, [this](const PageTransferResult& ended) { finish(ended); }}, this);
     return true;
 }
 
-void ScorePageFetcher::take_arrived()
+void ScorePageFetcher::finish(const PageTransferResult& transfer)
 {
-    body_ += reply_->read(largest_page + 1 - body_.size());
-    if (body_.size() > largest_page) {
-        too_large_ = true;
-        reply_->abort();
-    }
-}
-
-void ScorePageFetcher::finish()
-{
-    deadline_->stop();
-    if (!too_large_ && !timed_out_ && reply_->error() == QNetworkReply::NoError)
-        take_arrived();  // what came with the end
-    QNetworkReply* reply = std::exchange(reply_, nullptr);
-    reply->deleteLater();
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    emit log(QStringLiteral("RequestDone Error = %1").arg(int(reply->error())));
+    std::exchange(request_, nullptr)->deleteLater();
+    emit log(QStringLiteral("RequestDone Error = %1").arg(transfer.error));
     PageFetchResult result;
-    if (too_large_) {
+    if (transfer.too_large) {
         emit log(QStringLiteral("Page larger than %1 bytes: dropped").arg(largest_page));
         result.outcome = PageFetchResult::Outcome::too_large;
-    } else if (timed_out_ || reply->error() != QNetworkReply::NoError) {
-        QString reason = reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-        if (timed_out_)
-            reason = QStringLiteral("The server did not answer in time");
-        else if (reason.isEmpty())
-            reason = reply->errorString();
+    } else if (transfer.timed_out || transfer.error != 0) {
         emit log(QStringLiteral("GET Failed !"));
-        emit log(QStringLiteral("StatusCode   = %1").arg(status));
-        emit log(QStringLiteral("ReasonPhrase = %1").arg(reason));
+        emit log(QStringLiteral("StatusCode   = %1").arg(transfer.status));
+        emit log(QStringLiteral("ReasonPhrase = %1")
+                     .arg(transfer.timed_out ? QStringLiteral("The server did not answer in time") : transfer.failure));
     } else {
-        emit log(QStringLiteral("StatusCode = %1").arg(status));
-        for (const QNetworkReply::RawHeaderPair& header : reply->rawHeaderPairs())
-            emit log(QStringLiteral("hdr>") + QString::fromLatin1(header.first + ": " + header.second));
-        store(body_);
+        emit log(QStringLiteral("StatusCode = %1").arg(transfer.status));
+        for (const auto& [name, value] : transfer.headers)
+            emit log(QStringLiteral("hdr>") + QString::fromLatin1(name + ": " + value));
+        store(transfer.body);
         result.outcome = PageFetchResult::Outcome::fetched;
-        result.page_lines = decoded_lines(body_);
+        result.page_lines = decoded_lines(transfer.body);
     }
-    body_.clear();
     emit fetched(result);
 }
 

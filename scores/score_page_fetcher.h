@@ -10,9 +10,8 @@
 
 #include <chrono>
 
-class QNetworkAccessManager;
-class QNetworkReply;
-class QTimer;
+#include "page_transfer.h"
+
 
 namespace lumbra {
 
@@ -51,7 +50,7 @@ public:
     // Starts a request for the page to be stored as `file_name`; false,
     // asking nothing, while one is on its way.
     bool fetch(const QUrl& url, const QString& file_name);
-    bool fetching() const { return reply_ != nullptr; }
+    bool fetching() const { return request_ != nullptr; }
 
     // The largest page read; anything longer is no score page.
     static constexpr qint64 largest_page = 1024 * 1024;
@@ -62,17 +61,12 @@ signals:
     void fetched(const PageFetchResult& result);
 
 private:
-    void take_arrived();
-    void finish();
+    void finish(const PageTransferResult& transfer);
     void store(const QByteArray& body);
 
-    QNetworkAccessManager* network_ = nullptr;
-    QNetworkReply* reply_ = nullptr;
-    QTimer* deadline_;
-    QByteArray body_;
+    // The request on its way (the page module's); null between requests.
+    QObject* request_ = nullptr;
     QString file_name_;
-    bool timed_out_ = false;
-    bool too_large_ = false;
     std::chrono::milliseconds time_limit_{std::chrono::seconds(15)};
     QString folder_;
 };

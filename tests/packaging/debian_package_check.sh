@@ -106,6 +106,7 @@ files() {
   local expected=(
     "${prefix}/${bindir}/lumbra"
     "${LUMBRA_MODULE_DIR:?}/lumbra-mail.so"
+    "${LUMBRA_MODULE_DIR:?}/lumbra-page.so"
     "${LUMBRA_MODULE_DIR:?}/lumbra-sound.so"
     "${prefix}/share/lumbra/lrestd.lgr"
     "${prefix}/share/lumbra/lreslo.lgr"

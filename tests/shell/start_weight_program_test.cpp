@@ -46,7 +46,7 @@ TEST(StartWeightProgramFile, NamesNoLibraryOfAModule)
     ASSERT_TRUE(readelf.waitForFinished(30000));
     const QString dynamic = QString::fromLocal8Bit(readelf.readAllStandardOutput());
     ASSERT_TRUE(dynamic.contains(QStringLiteral("libQt6Widgets"))) << "readelf said: " << dynamic.toStdString();
-    for (const char* library : {"libcurl", "libpulse", "libsndfile"}) {
+    for (const char* library : {"libcurl", "libpulse", "libsndfile", "libQt6Network"}) {
         EXPECT_FALSE(dynamic.contains(QString::fromLatin1(library))) << "the program needs " << library;
     }
 }
@@ -60,8 +60,10 @@ TEST_F(StartWeight, ShownBoardHasNotLoadedTheMailLibraries)
                                    << program_.readAllStandardError().toStdString();
     const QStringList files = mapped_files(program_.processId());
     ASSERT_FALSE(files.filter(QStringLiteral("libQt6Widgets")).isEmpty()) << "the program's maps were not read";
-    // libcurl and what it brings come with the first mail.
-    for (const char* library : {"/libcurl", "/libssl", "/libgnutls", "/libldap", "/lumbra-mail"}) {
+    // libcurl and what it brings come with the first mail, Qt Network with
+    // the first look at the internet list.
+    for (const char* library :
+         {"/libcurl", "/libssl", "/libgnutls", "/libldap", "/lumbra-mail", "/libQt6Network", "/lumbra-page"}) {
         EXPECT_TRUE(files.filter(QString::fromLatin1(library)).isEmpty()) << library << " is loaded at the start";
     }
     quit_through_menu(window);
