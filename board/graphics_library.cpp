@@ -17,6 +17,7 @@
 #include <QResource>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace lumbra {
@@ -55,7 +56,8 @@ QString fault_sentence(ResourceFileFault fault, const QString& path) {
 // share a resource path: a sound or picture named by its path is always the
 // library's that was open when the name was given.
 QString next_map_root() {
-    static int opened = 0;
+    // Libraries open on more than one thread at the start.
+    static std::atomic<int> opened = 0;
     return QStringLiteral("/lumbra-library-%1").arg(++opened);
 }
 

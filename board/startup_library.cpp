@@ -7,15 +7,19 @@
 
 #include "graphics_library.h"
 #include "library_acceptance.h"
+#include "library_prefetch.h"
 #include "program_text.h"
 #include "startup_messages.h"
 
 namespace lumbra {
 namespace {
 
-std::unique_ptr<GraphicsLibrary> open_usable(const QString& path)
+std::unique_ptr<GraphicsLibrary> open_usable(const QString& path, LibraryPrefetch* prefetched)
 {
-    std::unique_ptr<GraphicsLibrary> library = GraphicsLibrary::open(path);
+    std::unique_ptr<GraphicsLibrary> library = prefetched != nullptr ? prefetched->take(path) : nullptr;
+    if (library == nullptr) {
+        library = GraphicsLibrary::open(path);
+    }
     return library != nullptr && usable_at_startup(*library) ? std::move(library) : nullptr;
 }
 
@@ -31,20 +35,20 @@ StartupLibrary open_startup_library(const StartupLibraryRequest& request)
 {
     StartupLibrary chosen;
     if (request.additional != QLatin1String("1") && !request.additional.isEmpty()) {
-        chosen.library = open_usable(additional_library_path(request));
+        chosen.library = open_usable(additional_library_path(request), request.prefetched);
         chosen.additional = chosen.library != nullptr;
     }
     if (chosen.library != nullptr) {
         return chosen;
     }
-    QString name = QStringLiteral("lrestd.lgr");
+    QString name = QString::fromLatin1(standard_library_file);
     const char* missing = startup_messages::standard_library_missing;
     if (request.few_colours && request.warn_about_colours) {
         chosen.warn_again = !request.show_colour_warning();
         name = QStringLiteral("lreslo.lgr");
         missing = startup_messages::low_colour_library_missing;
     }
-    chosen.library = open_usable(request.shipped_file(name));
+    chosen.library = open_usable(request.shipped_file(name), request.prefetched);
     if (chosen.library == nullptr) {
         chosen.missing_text = player_text(startup_messages::context, missing);
     }

@@ -12,6 +12,7 @@
 namespace lumbra {
 
 class GraphicsLibrary;
+class LibraryPrefetch;
 
 // What a start knows when it chooses its graphics library.
 struct StartupLibraryRequest {
@@ -26,7 +27,13 @@ struct StartupLibraryRequest {
     // Shows the colour-depth warning; true when the player ticked "Never
     // warn me again".
     std::function<bool()> show_colour_warning;
+    // The library begun before the choice, taken when it is the one chosen.
+    LibraryPrefetch* prefetched = nullptr;
 };
+
+// The library a start takes unless the player chose one or the screen shows
+// few colours.
+inline constexpr char standard_library_file[] = "lrestd.lgr";
 
 struct StartupLibrary {
     std::unique_ptr<GraphicsLibrary> library;  // null: no default library could be used

@@ -39,6 +39,7 @@
 #include "highscores.h"
 #include "library_acceptance.h"
 #include "library_messages.h"
+#include "library_prefetch.h"
 #include "lumbra_config.h"
 #include "program_text.h"
 #include "main_window_layout.h"
@@ -112,23 +113,32 @@ private:
     AnimationTimers& timers_;
 };
 
+// The options with what the caller left out: the installed data folders
+// and the desktop's file dialogs.
+StartOptions completed(StartOptions options)
+{
+    if (options.data_folders.isEmpty()) {
+        options.data_folders = default_data_folders();
+    }
+    if (!options.choose_library_file) {
+        options.choose_library_file = standard_library_dialog;
+    }
+    if (!options.choose_record_file) {
+        options.choose_record_file = standard_record_dialog;
+    }
+    return options;
+}
+
 }  // namespace
 
 TForm1::TForm1(StartOptions options)
-    : options_(std::move(options)),
+    : options_(completed(std::move(options))),
+      library_prefetch_(std::make_unique<LibraryPrefetch>(
+          find_shipped_file(QString::fromLatin1(standard_library_file), options_.data_folders))),
       board_(new BoardView(this)),
       timers_(new AnimationTimers(this)),
       sounds_(new SoundPlayer(this))
 {
-    if (options_.data_folders.isEmpty()) {
-        options_.data_folders = default_data_folders();
-    }
-    if (!options_.choose_library_file) {
-        options_.choose_library_file = standard_library_dialog;
-    }
-    if (!options_.choose_record_file) {
-        options_.choose_record_file = standard_record_dialog;
-    }
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setFont(dialog_font::dialogs());
@@ -490,7 +500,10 @@ bool TForm1::load_graphics()
                 show_start_up_dialog(warning);
                 return warning.never_warn_again();
             },
+        .prefetched = library_prefetch_.get(),
     });
+    // A standard library the start did not take goes now.
+    library_prefetch_.reset();
     if (chosen.warn_again.has_value()) {
         settings_.set_flag(SettingsStore::depth_warning, *chosen.warn_again);
     }

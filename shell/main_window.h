@@ -22,6 +22,7 @@ class AnimationTimers;
 class BoardView;
 class GameRecorder;
 class GraphicsLibrary;
+class LibraryPrefetch;
 class RecordWatch;
 class SoundPlayer;
 class Spielklasse;
@@ -203,6 +204,8 @@ private:
     void watched_tick(bool travel);
 
     StartOptions options_;
+    // The standard library, opened while the window is built.
+    std::unique_ptr<LibraryPrefetch> library_prefetch_;
     float version_ = 0.0F;
     SettingsStore settings_;
     Menu menu_;

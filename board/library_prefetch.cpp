@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 Hollowick
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "library_prefetch.h"
+
+#include "graphics_library.h"
+
+namespace lumbra {
+
+LibraryPrefetch::LibraryPrefetch(const QString& path)
+    : path_(path), opening_(std::async(std::launch::async, [path] { return GraphicsLibrary::open(path); }))
+{
+}
+
+LibraryPrefetch::~LibraryPrefetch() = default;
+
+std::unique_ptr<GraphicsLibrary> LibraryPrefetch::take(const QString& path)
+{
+    if (path != path_ || !opening_.valid()) {
+        return nullptr;
+    }
+    return opening_.get();
+}
+
+}  // namespace lumbra
