@@ -6,6 +6,9 @@
 #include <QMessageBox>
 
 #include <exception>
+#include <thread>
+
+#include <fontconfig/fontconfig.h>
 
 #include "main_window_layout.h"
 
@@ -16,6 +19,17 @@ void show_error(const QString& message)
 {
     QMessageBox::critical(QApplication::activeWindow(),
                           QString::fromLatin1(main_window_layout::application_title), message);
+}
+
+// Starts loading the font configuration (fontconfig reads dozens of files)
+// on a thread of its own, before the application connects to the display:
+// the two overlap, and the first text drawn does not wait for the fonts.
+// Loading it twice, or alongside Qt's own first use, is safe and costs
+// nothing more.
+int& with_fonts_loading(int& argc)
+{
+    std::thread([] { FcInit(); }).detach();
+    return argc;
 }
 
 }  // namespace
@@ -31,7 +45,7 @@ void show_current_failure()
     }
 }
 
-LumbraApplication::LumbraApplication(int& argc, char** argv) : QApplication(argc, argv)
+LumbraApplication::LumbraApplication(int& argc, char** argv) : QApplication(with_fonts_loading(argc), argv)
 {
     // The names the per-user folders are made of: "posted.txt" and the
     // fetched page go to .../Hollowick/lumbra, beside the settings. No

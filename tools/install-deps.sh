@@ -11,7 +11,7 @@ set -euo pipefail
 build_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6-dev qt6-qpa-plugins
-  libcurl4-openssl-dev
+  libcurl4-openssl-dev libfontconfig-dev
   zlib1g-dev
   libgmime-3.0-dev libicu-dev libqt6sql6-sqlite
   # The sound module: the sound server's client and the sound reader.
