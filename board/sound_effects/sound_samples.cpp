@@ -16,12 +16,12 @@ struct Reading {
     sf_count_t at = 0;
 };
 
-sf_count_t length(void* reading)
+sf_count_t bytes_length(void* reading)
 {
     return static_cast<Reading*>(reading)->bytes.size();
 }
 
-sf_count_t seek(sf_count_t offset, int whence, void* reading)
+sf_count_t bytes_seek(sf_count_t offset, int whence, void* reading)
 {
     auto* r = static_cast<Reading*>(reading);
     const sf_count_t base = whence == SEEK_CUR ? r->at : whence == SEEK_END ? r->bytes.size() : 0;
@@ -29,7 +29,7 @@ sf_count_t seek(sf_count_t offset, int whence, void* reading)
     return r->at;
 }
 
-sf_count_t read(void* into, sf_count_t count, void* reading)
+sf_count_t bytes_read(void* into, sf_count_t count, void* reading)
 {
     auto* r = static_cast<Reading*>(reading);
     const sf_count_t got = std::clamp<sf_count_t>(r->bytes.size() - r->at, 0, count);
@@ -38,25 +38,28 @@ sf_count_t read(void* into, sf_count_t count, void* reading)
     return got;
 }
 
-sf_count_t write(const void*, sf_count_t, void*)
+sf_count_t bytes_write(const void*, sf_count_t, void*)
 {
     return 0;
 }
 
-sf_count_t tell(void* reading)
+sf_count_t bytes_tell(void* reading)
 {
     return static_cast<Reading*>(reading)->at;
 }
 
-// Far above the game's sounds (a fraction of a second each): a longer one
-// is no sound effect, and is not held in memory.
-constexpr sf_count_t most_frames = 60 * 48000;
+// Far beyond the game's sounds (a fraction of a second each, mono): what
+// is longer, or has more channels or a higher rate, is no sound effect and
+// is not held in memory.
+constexpr int most_channels = 2;
+constexpr int highest_rate = 192000;
+constexpr sf_count_t longest_seconds = 30;
 
 }  // namespace
 
 SoundSamples read_sound(const QByteArray& file)
 {
-    SF_VIRTUAL_IO io{length, seek, read, write, tell};
+    SF_VIRTUAL_IO io{bytes_length, bytes_seek, bytes_read, bytes_write, bytes_tell};
     Reading reading{file};
     SF_INFO info{};
     SNDFILE* sound = sf_open_virtual(&io, SFM_READ, &info, &reading);
@@ -64,8 +67,9 @@ SoundSamples read_sound(const QByteArray& file)
         return {};
     }
     SoundSamples read_samples;
-    const bool effect_sized = info.channels > 0 && info.channels <= 8 && info.samplerate > 0 && info.frames > 0 &&
-                              info.frames <= most_frames;
+    const bool effect_sized = info.channels > 0 && info.channels <= most_channels && info.samplerate > 0 &&
+                              info.samplerate <= highest_rate && info.frames > 0 &&
+                              info.frames <= longest_seconds * info.samplerate;
     if (effect_sized) {
         read_samples.rate = info.samplerate;
         read_samples.channels = info.channels;

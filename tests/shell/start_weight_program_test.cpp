@@ -4,6 +4,7 @@
 // The real program's start carries no library that only a later command
 // needs: those come in modules loaded when first used.
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -80,8 +81,11 @@ TEST_F(StartWeight, WindowGetsItsIcon)
     const QString window = start_program();
     ASSERT_FALSE(window.isEmpty()) << "no window; program said: "
                                    << program_.readAllStandardError().toStdString();
+    // Waited for as long as a window is: a loaded machine may need it.
     QString icon;
-    for (int attempt = 0; attempt < 50 && !icon.contains(QStringLiteral("Icon (")); ++attempt) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!icon.contains(QStringLiteral("Icon (")) && waited.elapsed() < 30000) {
         QProcess xprop;
         xprop.setProcessEnvironment(environment_);
         xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), window, QStringLiteral("_NET_WM_ICON")});
@@ -91,6 +95,7 @@ TEST_F(StartWeight, WindowGetsItsIcon)
             QThread::msleep(100);
         }
     }
+    ASSERT_TRUE(icon.contains(QStringLiteral("Icon ("))) << "no icon after 30 s; xprop said: " << icon.toStdString();
     for (const int size : {16, 32, 48, 64, 128}) {
         EXPECT_TRUE(icon.contains(QStringLiteral("Icon (%1 x %1)").arg(size))) << "no icon of " << size << " pixels";
     }
