@@ -30,7 +30,7 @@ bool refuse(QString* reason, QString why) {
 
 // Decodes each picture, as the window will, so a drawing that is present
 // but broken fails here and not on the board.
-bool pictures_load(const GraphicsLibrary& library, const QStringList& names, QString* reason) {
+bool pictures_decode(const GraphicsLibrary& library, const QStringList& names, QString* reason) {
     for (const QString& name : names) {
         if (!library.has_picture(name))
             return refuse(reason, player_text(library_messages::context, library_messages::lacks_picture)
@@ -39,7 +39,7 @@ bool pictures_load(const GraphicsLibrary& library, const QStringList& names, QSt
             return refuse(reason, player_text(library_messages::context, library_messages::damaged_picture)
                                       .arg(library_name(library), name));
     }
-    return pictures_have_their_sizes(library, reason);
+    return true;
 }
 
 }  // namespace
@@ -66,11 +66,16 @@ bool pictures_have_their_sizes(const GraphicsLibrary& library, QString* reason) 
 }
 
 bool usable_at_startup(const GraphicsLibrary& library, QString* reason) {
-    return pictures_load(library, {QStringLiteral("red0005")}, reason);
+    return decodes_at_startup(library, reason) && pictures_have_their_sizes(library, reason);
+}
+
+bool decodes_at_startup(const GraphicsLibrary& library, QString* reason) {
+    return pictures_decode(library, {QStringLiteral("red0005")}, reason);
 }
 
 bool usable_as_additional(const GraphicsLibrary& library, QString* reason) {
-    return pictures_load(library, {QStringLiteral("empty"), QStringLiteral("red0005")}, reason);
+    return pictures_decode(library, {QStringLiteral("empty"), QStringLiteral("red0005")}, reason) &&
+           pictures_have_their_sizes(library, reason);
 }
 
 }  // namespace lumbra

@@ -19,7 +19,10 @@ class GraphicsLibrary;
 bool usable_at_startup(const GraphicsLibrary& library, QString* reason = nullptr);
 bool usable_as_additional(const GraphicsLibrary& library, QString* reason = nullptr);
 
-// The size part of both tests, measured from the files' headers.
+// The size part of both tests, measured from the files' headers; it touches
+// no picture, so it may run on any thread.
 bool pictures_have_their_sizes(const GraphicsLibrary& library, QString* reason = nullptr);
+// The start-up test without its size part, for a library measured already.
+bool decodes_at_startup(const GraphicsLibrary& library, QString* reason = nullptr);
 
 }  // namespace lumbra

@@ -4,11 +4,15 @@
 #include "library_prefetch.h"
 
 #include "graphics_library.h"
+#include "library_acceptance.h"
 
 namespace lumbra {
 
 LibraryPrefetch::LibraryPrefetch(const QString& path)
-    : path_(path), opening_(std::async(std::launch::async, [path] { return GraphicsLibrary::open(path); }))
+    : path_(path), opening_(std::async(std::launch::async, [path] {
+          std::unique_ptr<GraphicsLibrary> library = GraphicsLibrary::open(path);
+          return library != nullptr && pictures_have_their_sizes(*library) ? std::move(library) : nullptr;
+      }))
 {
 }
 

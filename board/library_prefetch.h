@@ -12,9 +12,9 @@ namespace lumbra {
 
 class GraphicsLibrary;
 
-// A graphics library opened on a thread of its own, begun as the window is
-// built: the file the start will most likely choose, so that its first frame
-// does not wait for the reading and checking of it.
+// A graphics library opened and measured on a thread of its own, begun as
+// the window is built: the file the start will most likely choose, so that
+// its first frame does not wait for the reading and measuring of it.
 class LibraryPrefetch {
 public:
     explicit LibraryPrefetch(const QString& path);
@@ -23,9 +23,10 @@ public:
     LibraryPrefetch(const LibraryPrefetch&) = delete;
     LibraryPrefetch& operator=(const LibraryPrefetch&) = delete;
 
-    // The library opened from `path`, once; null when the prefetch was of
-    // another file, or the file did not open (the start then opens it itself,
-    // and tells why in its own words).
+    // The library opened from `path`, once, its pictures of their sizes; null
+    // when the prefetch was of another file, or the file did not open or
+    // failed the measuring (the start then opens it itself, and tells why in
+    // its own words).
     std::unique_ptr<GraphicsLibrary> take(const QString& path);
 
 private:

@@ -16,10 +16,13 @@ namespace {
 
 std::unique_ptr<GraphicsLibrary> open_usable(const QString& path, LibraryPrefetch* prefetched)
 {
-    std::unique_ptr<GraphicsLibrary> library = prefetched != nullptr ? prefetched->take(path) : nullptr;
-    if (library == nullptr) {
-        library = GraphicsLibrary::open(path);
+    if (prefetched != nullptr) {
+        // Measured on the prefetch's thread already.
+        if (std::unique_ptr<GraphicsLibrary> library = prefetched->take(path); library != nullptr) {
+            return decodes_at_startup(*library) ? std::move(library) : nullptr;
+        }
     }
+    std::unique_ptr<GraphicsLibrary> library = GraphicsLibrary::open(path);
     return library != nullptr && usable_at_startup(*library) ? std::move(library) : nullptr;
 }
 

@@ -56,6 +56,15 @@ TEST_F(LibraryPrefetchTest, GivesNothingForAFileThatDoesNotOpen)
     EXPECT_EQ(prefetch.take(missing), nullptr);
 }
 
+TEST_F(LibraryPrefetchTest, GivesNothingForALibraryWhosePicturesDoNotFit)
+{
+    QList<fixture::LibraryFile> files = fixture::complete_library_files(Qt::red);
+    files.append({QStringLiteral("empty@3x.png"), fixture::png_bytes({100, 100}, Qt::gray)});
+    const QString misfit = fixture::build_library(folder_.path(), QStringLiteral("misfit.lgr"), files);
+    LibraryPrefetch prefetch(misfit);
+    EXPECT_EQ(prefetch.take(misfit), nullptr);
+}
+
 // Two libraries opened at once, one on the prefetch's thread, never share
 // a resource path.
 TEST_F(LibraryPrefetchTest, ALibraryOpenedBesideItKeepsItsOwnPictures)
