@@ -6,6 +6,7 @@
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 #include <vector>
 
@@ -62,7 +63,8 @@ struct SoundServer {
     };
 
     // The connection's state, asking the server anew when there is no
-    // connection or the last one failed or ended.
+    // connection or the last one failed or ended, at most every few seconds:
+    // without a server every sound would ask again.
     pa_context_state_t state_locked()
     {
         if (loop == nullptr) {
@@ -71,6 +73,11 @@ struct SoundServer {
         if (context != nullptr && PA_CONTEXT_IS_GOOD(pa_context_get_state(context))) {
             return pa_context_get_state(context);
         }
+        const auto now = std::chrono::steady_clock::now();
+        if (context != nullptr && now - last_asked < ask_again_after) {
+            return PA_CONTEXT_FAILED;
+        }
+        last_asked = now;
         if (context != nullptr) {
             pa_context_set_state_callback(context, nullptr, nullptr);
             pa_context_unref(context);
@@ -149,8 +156,11 @@ struct SoundServer {
         end(playback);
     }
 
+    static constexpr std::chrono::seconds ask_again_after{5};
+
     pa_threaded_mainloop* loop = nullptr;
     pa_context* context = nullptr;
+    std::chrono::steady_clock::time_point last_asked;
     // Voices asked to play while the connection is being made.
     std::vector<SoundVoice*> waiting;
 };

@@ -16,7 +16,7 @@ struct Playback;
 // sound played and kept, with a thread of its own: nothing here waits for
 // the server. Without a server, or when it refuses, nothing is heard and
 // nothing is reported; a server that went away is asked again at the next
-// sound.
+// sound a few seconds later.
 class SoundVoice {
 public:
     explicit SoundVoice(std::shared_ptr<const SoundSamples> sound);
