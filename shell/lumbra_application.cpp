@@ -21,14 +21,15 @@ void show_error(const QString& message)
                           QString::fromLatin1(main_window_layout::application_title), message);
 }
 
-// Starts loading the font configuration (fontconfig reads dozens of files)
-// on a thread of its own, before the application connects to the display:
-// the two overlap, and the first text drawn does not wait for the fonts.
-// Loading it twice, or alongside Qt's own first use, is safe and costs
-// nothing more.
+// The font configuration (fontconfig reads dozens of files), loaded on a
+// thread of its own while the application connects to the display, so the
+// first text drawn does not wait for it. Joined before anything of Qt's can
+// use fontconfig: two first loads at once are not safe.
+std::thread font_configuration_load;
+
 int& with_fonts_loading(int& argc)
 {
-    std::thread([] { FcInit(); }).detach();
+    font_configuration_load = std::thread([] { FcInit(); });
     return argc;
 }
 
@@ -47,6 +48,9 @@ void show_current_failure()
 
 LumbraApplication::LumbraApplication(int& argc, char** argv) : QApplication(with_fonts_loading(argc), argv)
 {
+    // Qt's first use of fontconfig comes with the first text measured, after
+    // this; the connection to the display took longer than the loading.
+    font_configuration_load.join();
     // The names the per-user folders are made of: "posted.txt" and the
     // fetched page go to .../Hollowick/lumbra, beside the settings. No
     // display name: it would be added to every window's caption.
