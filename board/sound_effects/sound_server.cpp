@@ -3,6 +3,8 @@
 
 #include "sound_server.h"
 
+#include <QCoreApplication>
+
 #include <pulse/pulseaudio.h>
 
 #include <algorithm>
@@ -38,6 +40,25 @@ struct SoundServer {
             pa_threaded_mainloop_free(loop);
             loop = nullptr;
         }
+        if (loop != nullptr) {
+            qAddPostRoutine(stop_at_exit);
+        }
+    }
+
+    // The connection's thread ends with the application, before the
+    // libraries' own ends run; a sound after that is not heard.
+    static void stop_at_exit()
+    {
+        SoundServer& server = the_server();
+        {
+            const Locked locked(server);
+            if (server.context != nullptr) {
+                pa_context_set_state_callback(server.context, nullptr, nullptr);
+                pa_context_disconnect(server.context);
+            }
+        }
+        pa_threaded_mainloop_stop(server.loop);
+        server.stopped = true;
     }
 
     // Holds the connection's lock for a scope; nothing happens without it.
@@ -67,7 +88,7 @@ struct SoundServer {
     // without a server every sound would ask again.
     pa_context_state_t state_locked()
     {
-        if (loop == nullptr) {
+        if (loop == nullptr || stopped) {
             return PA_CONTEXT_FAILED;
         }
         if (context != nullptr && PA_CONTEXT_IS_GOOD(pa_context_get_state(context))) {
@@ -109,18 +130,32 @@ struct SoundServer {
 
     static void end(Playback* playback)
     {
-        pa_stream_set_state_callback(playback->stream, nullptr, nullptr);
         pa_stream_set_write_callback(playback->stream, nullptr, nullptr);
         if (playback->drain != nullptr) {
             pa_operation_cancel(playback->drain);
             pa_operation_unref(playback->drain);
         }
-        pa_stream_disconnect(playback->stream);
+        // A stream the server is still making cannot be disconnected yet:
+        // it is, as soon as it is made.
+        if (pa_stream_get_state(playback->stream) == PA_STREAM_CREATING) {
+            pa_stream_set_state_callback(playback->stream, disconnect_when_made, nullptr);
+        } else {
+            pa_stream_set_state_callback(playback->stream, nullptr, nullptr);
+            pa_stream_disconnect(playback->stream);
+        }
         pa_stream_unref(playback->stream);
         if (playback->voice != nullptr && playback->voice->playing_ == playback) {
             playback->voice->playing_ = nullptr;
         }
         delete playback;
+    }
+
+    static void disconnect_when_made(pa_stream* stream, void*)
+    {
+        if (pa_stream_get_state(stream) == PA_STREAM_READY) {
+            pa_stream_set_state_callback(stream, nullptr, nullptr);
+            pa_stream_disconnect(stream);
+        }
     }
 
     static void stream_changed(pa_stream* stream, void* playback)
@@ -159,6 +194,7 @@ struct SoundServer {
     static constexpr std::chrono::seconds ask_again_after{5};
 
     pa_threaded_mainloop* loop = nullptr;
+    bool stopped = false;
     pa_context* context = nullptr;
     std::chrono::steady_clock::time_point last_asked;
     // Voices asked to play while the connection is being made.
@@ -174,6 +210,7 @@ SoundVoice::~SoundVoice()
 
 void SoundVoice::play()
 {
+    played_ = true;
     SoundServer& server = SoundServer::the_server();
     const SoundServer::Locked locked(server);
     stop_locked();
@@ -188,6 +225,10 @@ void SoundVoice::play()
 
 void SoundVoice::stop()
 {
+    // A voice never played has nothing on the server, which it does not start.
+    if (!played_) {
+        return;
+    }
     const SoundServer::Locked locked(SoundServer::the_server());
     stop_locked();
 }

@@ -36,6 +36,8 @@ private:
     void start_locked();
 
     std::shared_ptr<const SoundSamples> sound_;
+    // Asked to play at least once; only touched on the caller's thread.
+    bool played_ = false;
     // Both only touched with the connection's lock held.
     Playback* playing_ = nullptr;
     bool waiting_ = false;

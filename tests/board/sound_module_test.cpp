@@ -21,6 +21,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "graphics_library.h"
@@ -66,6 +68,67 @@ TEST_F(SoundModule, ReadsTheLibrarysSoundsAndNothingElse)
     EXPECT_EQ(silent->property(sound_effect_frames).toInt(), 0);
     QMetaObject::invokeMethod(silent, "play");
 }
+
+// A WAV file of 16-bit silence.
+QByteArray wav_file(int channels, int rate, int frames)
+{
+    QByteArray wav;
+    const auto put = [&wav](quint32 value, int bytes) {
+        for (int i = 0; i < bytes; ++i) {
+            wav.append(static_cast<char>(value >> (8 * i)));
+        }
+    };
+    const auto data_size = static_cast<quint32>(frames * channels * 2);
+    wav.append("RIFF");
+    put(36 + data_size, 4);
+    wav.append("WAVEfmt ");
+    put(16, 4);
+    put(1, 2);  // PCM
+    put(static_cast<quint32>(channels), 2);
+    put(static_cast<quint32>(rate), 4);
+    put(static_cast<quint32>(rate * channels * 2), 4);
+    put(static_cast<quint32>(channels * 2), 2);
+    put(16, 2);
+    wav.append("data");
+    put(data_size, 4);
+    return wav + QByteArray(data_size, '\0');
+}
+
+struct SoundShapeCase {
+    const char* name;
+    int channels;
+    int rate;
+    int frames;
+    int frames_held;
+};
+
+void PrintTo(const SoundShapeCase& tested, std::ostream* out)
+{
+    *out << tested.name;
+}
+
+class SoundShapes : public SoundModule, public testing::WithParamInterface<SoundShapeCase> {};
+
+// A sound effect is short, mono or stereo: anything else is not held, and
+// plays as a sound the library lacks.
+TEST_P(SoundShapes, AreHeldOnlyWhenTheyAreEffects)
+{
+    QFile file(QDir(folder_.path()).filePath(QStringLiteral("shaped.wav")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(wav_file(GetParam().channels, GetParam().rate, GetParam().frames));
+    file.close();
+    QObject owner;
+    EXPECT_EQ(make_(QUrl::fromLocalFile(file.fileName()), &owner)->property(sound_effect_frames).toInt(),
+              GetParam().frames_held);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sounds, SoundShapes,
+                         testing::Values(SoundShapeCase{"mono", 1, 22050, 2205, 2205},
+                                         SoundShapeCase{"stereo", 2, 44100, 4410, 4410},
+                                         SoundShapeCase{"three_channels", 3, 22050, 2205, 0},
+                                         SoundShapeCase{"longer_than_thirty_seconds", 1, 8000, 31 * 8000, 0},
+                                         SoundShapeCase{"denser_than_192_kHz", 1, 384000, 3840, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A PulseAudio server of the test's own, stopped by its process id.
 class LocalSoundServer {
@@ -120,22 +183,41 @@ int loudest(const QByteArray& audio)
     return most;
 }
 
-TEST_F(SoundModule, PlaysOnTheDesktopsSoundServer)
-{
-    for (const char* tool : {"pulseaudio", "parec"}) {
-        if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
-            GTEST_SKIP() << tool << " is not installed";
+// The module on a PulseAudio of the test's own; the module connects with
+// its first sound, to the server its environment names.
+class SoundModuleOnAServer : public SoundModule {
+protected:
+    void SetUp() override
+    {
+        SoundModule::SetUp();
+        for (const char* tool : {"pulseaudio", "pactl", "parec"}) {
+            if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty()) {
+                GTEST_SKIP() << tool << " is not installed";
+            }
         }
+        server_ = std::make_unique<LocalSoundServer>(server_folder_.path());
+        ASSERT_TRUE(server_->running()) << server_->output().toStdString();
+        qputenv("PULSE_SERVER", server_->address().toLocal8Bit());
     }
-    QTemporaryDir server_folder;
-    LocalSoundServer server(server_folder.path());
-    ASSERT_TRUE(server.running()) << server.output().toStdString();
-    // The module connects with its first sound, to the server its
-    // environment names.
-    qputenv("PULSE_SERVER", server.address().toLocal8Bit());
 
+    // What `pactl` says of the server's `what`.
+    QString listed(const QString& what)
+    {
+        QProcess pactl;
+        pactl.start(QStringLiteral("pactl"),
+                    {QStringLiteral("--server=") + server_->address(), QStringLiteral("list"), QStringLiteral("short"), what});
+        pactl.waitForFinished(20000);
+        return QString::fromLocal8Bit(pactl.readAllStandardOutput()).trimmed();
+    }
+
+    QTemporaryDir server_folder_;
+    std::unique_ptr<LocalSoundServer> server_;
+};
+
+TEST_F(SoundModuleOnAServer, PlaysTheSound)
+{
     QProcess recorder;
-    recorder.start(QStringLiteral("parec"), {QStringLiteral("--server=") + server.address(),
+    recorder.start(QStringLiteral("parec"), {QStringLiteral("--server=") + server_->address(),
                                              QStringLiteral("--device=lumbra_test.monitor"), QStringLiteral("--raw"),
                                              QStringLiteral("--format=s16le"), QStringLiteral("--rate=22050"),
                                              QStringLiteral("--channels=1")});
@@ -160,7 +242,35 @@ TEST_F(SoundModule, PlaysOnTheDesktopsSoundServer)
     recorder.kill();
     recorder.waitForFinished(10000);
     EXPECT_GE(loudest(heard), 4000) << "recorded " << heard.size() << " bytes; server said "
-                                    << server.output().toStdString();
+                                    << server_->output().toStdString();
+}
+
+// A sound cut off at once, while the server is still making its stream,
+// leaves no stream behind: the player cuts sounds off with every new one.
+TEST_F(SoundModuleOnAServer, ASoundCutOffLeavesNoStreamBehind)
+{
+    QObject owner;
+    QObject* sound = make_(library_->sound(QStringLiteral("plop_up")), &owner);
+    // The connection first, so the cuts meet streams being made.
+    QMetaObject::invokeMethod(sound, "play");
+    QElapsedTimer waited;
+    waited.start();
+    while (listed(QStringLiteral("clients")).count(u'\n') < 1 && waited.elapsed() < 20000) {
+        QTest::qWait(50);
+    }
+    for (int cut = 0; cut < 20; ++cut) {
+        QMetaObject::invokeMethod(sound, "play");
+        QMetaObject::invokeMethod(sound, "stop");
+    }
+    // Every stream ends once the server has answered; a tenth of a second
+    // of tone plays out in well under the time allowed.
+    QString left;
+    waited.restart();
+    do {
+        QTest::qWait(100);
+        left = listed(QStringLiteral("sink-inputs"));
+    } while (!left.isEmpty() && waited.elapsed() < 20000);
+    EXPECT_TRUE(left.isEmpty()) << "streams left on the server:\n" << left.toStdString();
 }
 
 }  // namespace
