@@ -69,19 +69,12 @@ namespace layout = main_window_layout;
 
 namespace {
 
-// Qt hands a window manager no icon drawing wider than this: larger ones
-// would only be decoded to be left unused.
-constexpr int largest_window_icon = 128;
-
-// The icon compiled into the program, in the sizes a window shows.
+// The icon compiled into the program, in every size it was drawn in.
 QIcon built_in_icon()
 {
     QIcon icon;
     const QString prefix = program_text(program_icon_prefix);
     for (const int size : program_icon_sizes) {
-        if (size > largest_window_icon) {
-            continue;
-        }
         icon.addFile(prefix + QString::number(size) + QStringLiteral(".png"), QSize(size, size));
     }
     return icon;
@@ -325,22 +318,16 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event)
 
 void TForm1::show_window_icon()
 {
-    // The icon file beside the program, or else the built-in icon. Only one
-    // of them is read, after the first frame, and only the sizes a window
-    // manager takes from a window.
-    const QString icon_file = shipped_file(QStringLiteral("lumbra.ico"));
-    QImageReader reader(icon_file);
-    if (!reader.canRead()) {
-        setWindowIcon(built_in_icon());
+    if (window_icon_shown_) {
         return;
     }
-    QIcon icon;
-    for (int image = 0; image < reader.imageCount() && reader.jumpToImage(image); ++image) {
-        if (reader.size().width() <= largest_window_icon) {
-            icon.addPixmap(QPixmap::fromImage(reader.read()));
-        }
-    }
-    setWindowIcon(icon);
+    window_icon_shown_ = true;
+    // The icon file beside the program, or else the built-in icon. Only one
+    // of them is read: an icon decodes all its sizes at once, which the
+    // first frame does not wait for, unless a dialog of the start, which
+    // shows it too, comes first.
+    const QString icon_file = shipped_file(QStringLiteral("lumbra.ico"));
+    setWindowIcon(QImageReader(icon_file).canRead() ? QIcon(icon_file) : built_in_icon());
 }
 
 void TForm1::stop_starting()
@@ -357,6 +344,7 @@ void TForm1::show_start_up_dialog(QDialog& dialog)
         dialog.reject();
         return;
     }
+    show_window_icon();
     dialog.exec();
 }
 

@@ -231,6 +231,8 @@ private:
     bool ended_ = false;
     // The start was asked to stop (a signal, a logout) before the game ran.
     bool start_stopped_ = false;
+    // The window has its icon: after the first frame, or with a dialog of the start.
+    bool window_icon_shown_ = false;
 };
 
 }  // namespace lumbra

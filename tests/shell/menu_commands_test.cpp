@@ -555,6 +555,23 @@ TEST_F(Autosave, ALogoutAtTheGameOverOfAModeChangeKeepsTheGamesMode)
     EXPECT_EQ(game().score_display->get_value(), 500);
 }
 
+// The notice shows before the board's first frame, yet carries the game's
+// icon, as every dialog of the game does.
+TEST_F(Autosave, TheRestoreNoticeHasTheGamesIcon)
+{
+    save_a_game();
+    bool had_icon = false;
+    Answers answers;
+    answers.then([&had_icon](QWidget& notice) {
+        had_icon = !notice.windowIcon().isNull();
+        click(notice, "Button1");
+    });
+    answers.arm();
+    restart();
+    ASSERT_TRUE(answers.all_given());
+    EXPECT_TRUE(had_icon);
+}
+
 TEST_F(Autosave, UntickedItNeitherSavesNorRestores)
 {
     set_board({"RRRR....."});
