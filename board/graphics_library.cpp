@@ -78,7 +78,7 @@ struct GraphicsLibrary::Impl {
         while (it.hasNext()) {
             const QString resource_path = it.next();
             const QString key = it.fileName().toLower();
-            if (!files.contains(key))
+            if (!files.contains(key) && QFileInfo::exists(resource_path))
                 files.insert(key, resource_path);
         }
     }

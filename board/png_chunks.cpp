@@ -7,7 +7,9 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 
 namespace lumbra {
 namespace {
@@ -19,6 +21,33 @@ constexpr qsizetype chunk_frame = 12;
 
 // The header chunk's data: width, height, then five one-byte fields.
 constexpr quint32 header_length = 13;
+
+// Bit depth, colour type, compression, filter and interlace methods as the
+// format defines them; a decoder refuses any other.
+bool header_fields_known(QByteArrayView fields) {
+    const auto depth = static_cast<quint8>(fields[0]);
+    const auto colour_type = static_cast<quint8>(fields[1]);
+    const auto depth_in = [depth](std::initializer_list<quint8> depths) {
+        return std::find(depths.begin(), depths.end(), depth) != depths.end();
+    };
+    bool depth_fits = false;
+    switch (colour_type) {
+    case 0:  // grey
+        depth_fits = depth_in({1, 2, 4, 8, 16});
+        break;
+    case 3:  // indexed
+        depth_fits = depth_in({1, 2, 4, 8});
+        break;
+    case 2:  // RGB
+    case 4:  // grey with alpha
+    case 6:  // RGB with alpha
+        depth_fits = depth_in({8, 16});
+        break;
+    default:
+        break;
+    }
+    return depth_fits && fields[2] == 0 && fields[3] == 0 && (fields[4] == 0 || fields[4] == 1);
+}
 
 }  // namespace
 
@@ -56,6 +85,8 @@ QSize png_size(QByteArrayView bytes) {
     // A decoder takes no side of zero or beyond 31 bits.
     constexpr quint32 largest_side = 0x7fffffff;
     if (width == 0 || height == 0 || width > largest_side || height > largest_side)
+        return {};
+    if (!header_fields_known(bytes.sliced(at + 16, 5)))
         return {};
     return QSize(static_cast<int>(width), static_cast<int>(height));
 }

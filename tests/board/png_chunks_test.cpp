@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 
 #include <sys/resource.h>
+#include <zlib.h>
 
 #include <functional>
 #include <ostream>
@@ -73,6 +74,16 @@ QByteArray with_header_byte(qsizetype at, char value) {
     return png;
 }
 
+// The same, with the header's check sum made to fit again: a header that a
+// decoder refuses for what it says, not for damage.
+QByteArray with_header_field(qsizetype at, char value) {
+    QByteArray png = with_header_byte(at, value);
+    const auto sum = crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(png.constData() + 12), 17);
+    for (int i = 0; i < 4; ++i)
+        png[29 + i] = static_cast<char>(sum >> (24 - 8 * i));
+    return png;
+}
+
 struct SizeCase {
     const char* name;
     std::function<QByteArray()> bytes;
@@ -97,6 +108,11 @@ INSTANTIATE_TEST_SUITE_P(
         SizeCase{"intact", intact_png, {40, 40}},
         SizeCase{"wide", [] { return fixture::png_bytes({120, 40}, Qt::red); }, {120, 40}},
         SizeCase{"damaged_header_check_sum", [] { return with_header_byte(21, 0x7f); }, {}},
+        SizeCase{"bit_depth_its_colour_type_lacks", [] { return with_header_field(16, 4); }, {}},
+        SizeCase{"unknown_colour_type", [] { return with_header_field(17, 5); }, {}},
+        SizeCase{"unknown_compression", [] { return with_header_field(18, 1); }, {}},
+        SizeCase{"unknown_interlace", [] { return with_header_field(20, 2); }, {}},
+        SizeCase{"zero_width", [] { return with_header_field(11, 0); }, {}},
         SizeCase{"header_of_the_wrong_length", [] { return with_header_byte(3, 14); }, {}},
         SizeCase{"no_header_first", [] { return with_header_byte(4, 'i'); }, {}},
         SizeCase{"chunk_claiming_two_gigabytes", [] { return with_chunk_before_end(oversized_chunk); }, {}},
