@@ -12,7 +12,6 @@
 
 #include "page_transfer.h"
 
-
 namespace lumbra {
 
 // What one fetch of the score page gave.

@@ -30,7 +30,9 @@ test_packages=(
   dbus-daemon at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-gi
   # The screen reader a blind player uses, heard through its debug log.
   orca
-  # A sound server of the tests' own, and its recorder.
+  # A sound server of the tests' own, and its recorder; the tests start it
+  # on a socket of their own. (On a desktop whose sound runs through
+  # PipeWire, the package's user service may want switching off.)
   pulseaudio pulseaudio-utils
   python3 python3-aiosmtpd openssl
   libqt6sql6-psql postgresql postfix nginx-light
