@@ -124,14 +124,18 @@ StartOptions completed(StartOptions options)
 
 }  // namespace
 
-TForm1::TForm1(StartOptions options)
-    : options_(completed(std::move(options))),
-      library_prefetch_(std::make_unique<LibraryPrefetch>(
-          find_shipped_file(QString::fromLatin1(standard_library_file), options_.data_folders))),
-      board_(new BoardView(this)),
-      timers_(new AnimationTimers(this)),
-      sounds_(new SoundPlayer(this))
+TForm1::TForm1(StartOptions options) : options_(completed(std::move(options)))
 {
+    // The menu bar before the library's thread starts: on a desktop without
+    // a session bus, making it starts a process to look for one, and a
+    // process started while another thread holds a lock copies that lock
+    // held.
+    menuBar();
+    library_prefetch_ = std::make_unique<LibraryPrefetch>(
+        find_shipped_file(QString::fromLatin1(standard_library_file), options_.data_folders));
+    board_ = new BoardView(this);
+    timers_ = new AnimationTimers(this);
+    sounds_ = new SoundPlayer(this);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setFont(dialog_font::dialogs());

@@ -209,9 +209,9 @@ private:
     float version_ = 0.0F;
     SettingsStore settings_;
     Menu menu_;
-    BoardView* board_;
-    AnimationTimers* timers_;
-    SoundPlayer* sounds_;
+    BoardView* board_ = nullptr;
+    AnimationTimers* timers_ = nullptr;
+    SoundPlayer* sounds_ = nullptr;
     Tgame_over* game_over_ = nullptr;
     Tabout_box* about_box_ = nullptr;
     ProgramDialogs dialogs_;
