@@ -247,9 +247,9 @@ void SoundVoice::stop_locked()
 void SoundVoice::start_locked()
 {
     SoundServer& server = SoundServer::the_server();
-    const pa_sample_spec spec{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(sound_->rate),
-                              static_cast<std::uint8_t>(sound_->channels)};
-    pa_stream* stream = pa_stream_new(server.context, "Lumbra sound effect", &spec, nullptr);
+    const pa_sample_spec sample_format{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(sound_->rate),
+                                       static_cast<std::uint8_t>(sound_->channels)};
+    pa_stream* stream = pa_stream_new(server.context, "Lumbra sound effect", &sample_format, nullptr);
     if (stream == nullptr) {
         return;
     }
