@@ -69,31 +69,6 @@ TEST_F(SoundModule, ReadsTheLibrarysSoundsAndNothingElse)
     QMetaObject::invokeMethod(silent, "play");
 }
 
-// A WAV file of 16-bit silence.
-QByteArray wav_file(int channels, int rate, int frames)
-{
-    QByteArray wav;
-    const auto put = [&wav](quint32 value, int bytes) {
-        for (int i = 0; i < bytes; ++i) {
-            wav.append(static_cast<char>(value >> (8 * i)));
-        }
-    };
-    const auto data_size = static_cast<quint32>(frames * channels * 2);
-    wav.append("RIFF");
-    put(36 + data_size, 4);
-    wav.append("WAVEfmt ");
-    put(16, 4);
-    put(1, 2);  // PCM
-    put(static_cast<quint32>(channels), 2);
-    put(static_cast<quint32>(rate), 4);
-    put(static_cast<quint32>(rate * channels * 2), 4);
-    put(static_cast<quint32>(channels * 2), 2);
-    put(16, 2);
-    wav.append("data");
-    put(data_size, 4);
-    return wav + QByteArray(data_size, '\0');
-}
-
 struct SoundShapeCase {
     const char* name;
     int channels;
@@ -115,7 +90,9 @@ TEST_P(SoundShapes, AreHeldOnlyWhenTheyAreEffects)
 {
     QFile file(QDir(folder_.path()).filePath(QStringLiteral("shaped.wav")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(wav_file(GetParam().channels, GetParam().rate, GetParam().frames));
+    // Silence of the case's shape.
+    file.write(fixture::wav_bytes(GetParam().channels, static_cast<quint32>(GetParam().rate),
+                                  QByteArray(2 * GetParam().channels * GetParam().frames, '\0')));
     file.close();
     QObject owner;
     EXPECT_EQ(make_(QUrl::fromLocalFile(file.fileName()), &owner)->property(sound_effect_frames).toInt(),

@@ -56,15 +56,20 @@ QByteArray wav_bytes() {
         const double tone = i < tone_samples ? std::sin(2 * std::numbers::pi * 440.0 * i / rate) : 0.0;
         append_u16(samples, static_cast<quint16>(static_cast<qint16>(8000 * tone)));
     }
+    return wav_bytes(1, rate, samples);
+}
+
+QByteArray wav_bytes(int channels, quint32 rate, const QByteArray& samples) {
+    const auto frame_bytes = static_cast<quint16>(2 * channels);
     QByteArray wav("RIFF");
     append_u32(wav, 36 + static_cast<quint32>(samples.size()));
     wav.append("WAVEfmt ");
     append_u32(wav, 16);
     append_u16(wav, 1);  // PCM
-    append_u16(wav, 1);  // mono
+    append_u16(wav, static_cast<quint16>(channels));
     append_u32(wav, rate);
-    append_u32(wav, rate * 2);
-    append_u16(wav, 2);
+    append_u32(wav, rate * frame_bytes);
+    append_u16(wav, frame_bytes);
     append_u16(wav, 16);
     wav.append("data");
     append_u32(wav, static_cast<quint32>(samples.size()));

@@ -23,6 +23,8 @@ QByteArray png_bytes(QSize size, QColor colour);
 
 // A short 16-bit PCM WAV: a tenth of a second of tone, then silence.
 QByteArray wav_bytes();
+// A 16-bit PCM WAV of `samples`, channel by channel within each frame.
+QByteArray wav_bytes(int channels, quint32 rate, const QByteArray& samples);
 
 // Every picture of a library at its size, with its @2x twin, and the three
 // sounds; all pictures in `colour`.
